@@ -1,0 +1,99 @@
+#include "support/kezTestSupport.h"
+
+#include "system/kezScreen.h"
+
+#include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+kezScratchDir::kezScratchDir()
+{
+    char previous[4096];
+    m_Previous = getcwd(previous, sizeof previous) ? previous : ".";
+    char pattern[] = "/tmp/kez-test-XXXXXX";
+    m_Path = mkdtemp(pattern);
+    kezMakeDirs(m_Path + "/sys-kez-appdata");
+    if (chdir(m_Path.c_str()) != 0)
+        abort();
+}
+
+kezScratchDir::~kezScratchDir()
+{
+    if (chdir(m_Previous.c_str()) != 0)
+        abort();
+    std::error_code ignored;
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+kezSoftwareCanvas::kezSoftwareCanvas(int width, int height)
+{
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
+    m_PreviousRenderer = g_Renderer;
+    m_PreviousWidth = g_ScreenWidth;
+    m_PreviousHeight = g_ScreenHeight;
+    g_Renderer = m_Renderer;
+    g_ScreenWidth = width;
+    g_ScreenHeight = height;
+    Clear();
+}
+
+kezSoftwareCanvas::~kezSoftwareCanvas()
+{
+    g_Renderer = m_PreviousRenderer;
+    g_ScreenWidth = m_PreviousWidth;
+    g_ScreenHeight = m_PreviousHeight;
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_FreeSurface(m_Surface);
+}
+
+void kezSoftwareCanvas::Clear(uint8_t r, uint8_t g, uint8_t b)
+{
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, r, g, b, 255);
+    SDL_RenderClear(m_Renderer);
+}
+
+uint32_t kezSoftwareCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_Surface->w || y >= m_Surface->h)
+        return 0;
+    const auto* row = static_cast<const uint8_t*>(m_Surface->pixels) + y * m_Surface->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+bool kezSoftwareCanvas::SavePng(const char* path) const
+{
+    return IMG_SavePNG(m_Surface, path) == 0;
+}
+
+std::string kezReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void kezWriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+bool kezFileExists(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+void kezMakeDirs(const std::string& path)
+{
+    std::filesystem::create_directories(path);
+}
