@@ -133,6 +133,8 @@ void sysRunOneFrame()
         sysApplyEvent(event, frame);
 
     s_LastFrame = frame;
+    // Drawing leaves its last colour behind; the frame starts from black.
+    SDL_SetRenderDrawColor(g_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_Renderer);
     g_Engine.UpdateInput(g_MouseX, g_MouseY, frame.m_Clicked, g_MouseDown, frame.m_Key);
     if (g_Engine.RunFrame(static_cast<int32_t>(s_FrameMilliseconds)) == 0)

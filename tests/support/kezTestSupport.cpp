@@ -1,5 +1,6 @@
 #include "support/kezTestSupport.h"
 
+#include "render/kezImage.h"
 #include "system/kezScreen.h"
 
 #include <SDL_image.h>
@@ -49,6 +50,8 @@ kezSoftwareCanvas::~kezSoftwareCanvas()
     g_Renderer = m_PreviousRenderer;
     g_ScreenWidth = m_PreviousWidth;
     g_ScreenHeight = m_PreviousHeight;
+    // Images that outlive the canvas must not free textures of a destroyed renderer later.
+    kezImage::ForgetRenderer(m_Renderer);
     SDL_DestroyRenderer(m_Renderer);
     SDL_FreeSurface(m_Surface);
 }

@@ -1,0 +1,230 @@
+#include "render/kezImage.h"
+
+#include "render/kezFrameTime.h"
+#include "render/kezRenderMath.h"
+#include "system/kezScreen.h"
+#include "system/kezSystem.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Images that hold a texture, so that a renderer about to go away can be forgotten by all of them.
+kezImage* s_FirstLoaded = nullptr;
+
+float Clamp01(float value)
+{
+    if (value < 0.0f)
+        return 0.0f;
+    if (value > 1.0f)
+        return 1.0f;
+    return value;
+}
+
+} // namespace
+
+float Vector2::Length() const
+{
+    return std::sqrt(x * x + y * y);
+}
+
+Vector2 Vector2::Normalize() const
+{
+    const float length = Length();
+    if (length == 0.0f)
+        return Vector2();
+    return Vector2(x / length, y / length);
+}
+
+float Vector2::Dot(const Vector2& other) const
+{
+    return x * other.x + y * other.y;
+}
+
+float Vector2::Cross(const Vector2& other) const
+{
+    return x * other.y - y * other.x;
+}
+
+kezImage::kezImage()
+{
+    ResetAnimation();
+}
+
+kezImage::~kezImage()
+{
+    Unload();
+}
+
+kezImage::kezImage(kezImage&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+kezImage& kezImage::operator=(kezImage&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Unload();
+    m_Width = other.m_Width;
+    m_Height = other.m_Height;
+    m_Angle = other.m_Angle;
+    m_AngleSpeed = other.m_AngleSpeed;
+    m_Scale = other.m_Scale;
+    m_ScaleSpeed = other.m_ScaleSpeed;
+    m_Alpha = other.m_Alpha;
+    m_AlphaSpeed = other.m_AlphaSpeed;
+    m_SlideX = other.m_SlideX;
+    m_SlideXMax = other.m_SlideXMax;
+    m_SlideXSpeed = other.m_SlideXSpeed;
+    m_SlideY = other.m_SlideY;
+    m_SlideYMax = other.m_SlideYMax;
+    m_SlideYSpeed = other.m_SlideYSpeed;
+    m_Texture = other.m_Texture;
+    m_TextureRenderer = other.m_TextureRenderer;
+    other.Unlink();
+    other.m_Texture = nullptr;
+    other.m_TextureRenderer = nullptr;
+    if (m_Texture)
+        Link();
+    return *this;
+}
+
+void kezImage::Link()
+{
+    if (m_Linked)
+        return;
+    m_PrevLoaded = nullptr;
+    m_NextLoaded = s_FirstLoaded;
+    if (s_FirstLoaded)
+        s_FirstLoaded->m_PrevLoaded = this;
+    s_FirstLoaded = this;
+    m_Linked = true;
+}
+
+void kezImage::Unlink()
+{
+    if (!m_Linked)
+        return;
+    if (m_PrevLoaded)
+        m_PrevLoaded->m_NextLoaded = m_NextLoaded;
+    else
+        s_FirstLoaded = m_NextLoaded;
+    if (m_NextLoaded)
+        m_NextLoaded->m_PrevLoaded = m_PrevLoaded;
+    m_PrevLoaded = nullptr;
+    m_NextLoaded = nullptr;
+    m_Linked = false;
+}
+
+void kezImage::Unload()
+{
+    // A texture whose renderer is no longer the current one went with that renderer.
+    if (m_Texture && m_TextureRenderer && m_TextureRenderer == g_Renderer)
+        SDL_DestroyTexture(m_Texture);
+    m_Texture = nullptr;
+    m_TextureRenderer = nullptr;
+    Unlink();
+}
+
+void kezImage::ForgetRenderer(SDL_Renderer* renderer)
+{
+    kezImage* image = s_FirstLoaded;
+    while (image) {
+        kezImage* next = image->m_NextLoaded;
+        if (image->m_TextureRenderer == renderer) {
+            image->m_Texture = nullptr;
+            image->m_TextureRenderer = nullptr;
+            image->Unlink();
+        }
+        image = next;
+    }
+}
+
+void kezImage::ResetAnimation()
+{
+    m_Angle = 0.0f;
+    m_AngleSpeed = 0.0f;
+    m_Scale = 1.0f;
+    m_ScaleSpeed = 1.0f;
+    m_Alpha = 1.0f;
+    m_AlphaSpeed = 1.0f;
+    m_SlideX = 0.0f;
+    m_SlideXMax = 0.0f;
+    m_SlideXSpeed = 0.0f;
+    m_SlideY = 0.0f;
+    m_SlideYMax = 0.0f;
+    m_SlideYSpeed = 0.0f;
+}
+
+int32_t kezImage::LoadFromFile(const char* path)
+{
+    ResetAnimation();
+    sysLog("kezImage::LoadFromFile(%s) - Loading image", path);
+    Unload();
+    SDL_Texture* texture = g_Renderer ? IMG_LoadTexture(g_Renderer, path) : nullptr;
+    if (!texture) {
+        sysLog("kezImage::LoadFromFile(%s) - FAILED TO LOAD IMAGE", path);
+        return 0;
+    }
+    // Pictures without an alpha channel fade too.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    m_Width = width;
+    m_Height = height;
+    m_Texture = texture;
+    m_TextureRenderer = g_Renderer;
+    Link();
+    return 1;
+}
+
+void kezImage::Render(int32_t x, int32_t y, int32_t w, int32_t h, float opacity)
+{
+    const float dt = g_FrameTime;
+    float width = static_cast<float>(m_Width);
+    float height = static_cast<float>(m_Height);
+    if (w != -1)
+        width = static_cast<float>(w);
+    if (h != -1)
+        height = static_cast<float>(h);
+
+    m_Scale = Clamp01(m_Scale + m_ScaleSpeed * dt);
+    // A scaled image shrinks toward the centre of the rectangle it fills at scale 1.
+    const int32_t left = kezTruncToInt((1.0f - m_Scale) * width / 2.0f + static_cast<float>(x));
+    const int32_t top = kezTruncToInt((1.0f - m_Scale) * height / 2.0f + static_cast<float>(y));
+    width *= m_Scale;
+    height *= m_Scale;
+
+    m_Alpha = Clamp01(m_Alpha + m_AlphaSpeed * dt);
+    if (m_AngleSpeed != 0.0f)
+        m_Angle += m_AngleSpeed * dt;
+    if (m_SlideXSpeed != 0.0f) {
+        m_SlideX += m_SlideXSpeed * dt;
+        if (m_SlideX < 0.0f)
+            m_SlideX = 0.0f;
+        if (m_SlideX > m_SlideXMax)
+            m_SlideX = m_SlideXMax;
+    }
+    if (m_SlideYSpeed != 0.0f) {
+        m_SlideY += m_SlideYSpeed * dt;
+        if (m_SlideY < 0.0f)
+            m_SlideY = 0.0f;
+        if (m_SlideY > m_SlideYMax)
+            m_SlideY = m_SlideYMax;
+    }
+
+    if (!m_Texture || !g_Renderer)
+        return;
+    const float shown = opacity != 1.0f ? Clamp01(opacity) : m_Alpha;
+    SDL_SetTextureAlphaMod(m_Texture, static_cast<Uint8>(kezTruncToInt(shown * 255.0f)));
+    const SDL_Rect destination = {kezTruncToInt(static_cast<float>(left) + m_SlideX),
+                                  kezTruncToInt(static_cast<float>(top) + m_SlideY), kezTruncToInt(width),
+                                  kezTruncToInt(height)};
+    SDL_RenderCopyEx(g_Renderer, m_Texture, nullptr, &destination, std::floor(static_cast<double>(m_Angle)), nullptr,
+                     SDL_FLIP_NONE);
+}
