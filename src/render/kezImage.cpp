@@ -160,12 +160,35 @@ void kezImage::ResetAnimation()
     m_SlideYSpeed = 0.0f;
 }
 
+namespace {
+
+// Pictures are converted once to the renderer's own pixel format, so that every later copy
+// is a straight blend instead of a per-pixel format conversion.
+SDL_Texture* LoadTextureInRendererFormat(const char* path)
+{
+    SDL_Surface* loaded = IMG_Load(path);
+    if (!loaded)
+        return nullptr;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(g_Renderer, &info) == 0 && info.num_texture_formats > 0 &&
+        SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
+        format = info.texture_formats[0];
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(g_Renderer, converted ? converted : loaded);
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+} // namespace
+
 int32_t kezImage::LoadFromFile(const char* path)
 {
     ResetAnimation();
     sysLog("kezImage::LoadFromFile(%s) - Loading image", path);
     Unload();
-    SDL_Texture* texture = g_Renderer ? IMG_LoadTexture(g_Renderer, path) : nullptr;
+    SDL_Texture* texture = g_Renderer ? LoadTextureInRendererFormat(path) : nullptr;
     if (!texture) {
         sysLog("kezImage::LoadFromFile(%s) - FAILED TO LOAD IMAGE", path);
         return 0;
@@ -225,6 +248,10 @@ void kezImage::Render(int32_t x, int32_t y, int32_t w, int32_t h, float opacity)
     const SDL_Rect destination = {kezTruncToInt(static_cast<float>(left) + m_SlideX),
                                   kezTruncToInt(static_cast<float>(top) + m_SlideY), kezTruncToInt(width),
                                   kezTruncToInt(height)};
-    SDL_RenderCopyEx(g_Renderer, m_Texture, nullptr, &destination, std::floor(static_cast<double>(m_Angle)), nullptr,
-                     SDL_FLIP_NONE);
+    const double angle = std::floor(static_cast<double>(m_Angle));
+    // The rotating path costs a temporary surface per copy on the software renderer; most images never turn.
+    if (angle == 0.0)
+        SDL_RenderCopy(g_Renderer, m_Texture, nullptr, &destination);
+    else
+        SDL_RenderCopyEx(g_Renderer, m_Texture, nullptr, &destination, angle, nullptr, SDL_FLIP_NONE);
 }
