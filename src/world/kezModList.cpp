@@ -3,6 +3,7 @@
 #include "platform/kezDirectorySearch.h"
 #include "system/kezLineReader.h"
 #include "system/kezSystem.h"
+#include "world/kezModFiles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,12 +24,16 @@ void kezEnumerateGameMods()
         kezModListEntry& mod = g_ModList[g_ModCount];
         const size_t dot = fileName.rfind('.');
         snprintf(mod.m_Name, sizeof mod.m_Name, "%s", fileName.substr(0, dot).c_str());
+        // A name the game would refuse to play is not offered.
+        if (!kezModFiles::CheckName("enumerating game mods: mod name", mod.m_Name))
+            continue;
 
         char path[1100];
         snprintf(path, sizeof path, "kez-gamemods/%s", fileName.c_str());
-        kezLineReader reader(path);
+        kezLineReader reader;
+        kezModFiles::OpenText(reader, path);
         reader.ReadLine(mod.m_Title, sizeof mod.m_Title);
-        sysLog("enumerating game mods: (%s)(%s)", mod.m_Name, mod.m_Title);
+        sysLogDebug("enumerating game mods: (%s)(%s)", mod.m_Name, mod.m_Title);
         ++g_ModCount;
     }
 }
