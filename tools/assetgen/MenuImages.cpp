@@ -1,0 +1,311 @@
+// kez-graphics/: the menu's animated background, its panels and controls, the cursor and the touch keyboard.
+#include "Generators.h"
+
+#include "Palette.h"
+#include "Random.h"
+#include "Text.h"
+#include "Widgets.h"
+#include "WorldMap.h"
+
+#include <cmath>
+#include <string>
+
+namespace assetgen {
+
+namespace {
+
+const std::string kDir = "kez-graphics/";
+
+Canvas Wordmark(int width, int height, int size)
+{
+    Canvas c(width, height);
+    TextStyle ts{Face::Mono, size, pal::kAccent, size / 5};
+    DrawTextCentred(c, ts, width / 2.0f, height / 2.0f, "KESTRUNE");
+    c.Glow(pal::kAccent, size / 6, 0.55f);
+    return c;
+}
+
+Canvas MainBackground()
+{
+    constexpr int W = 1440, H = 900;
+    Canvas c(W, H, pal::kVoid);
+    c.VerticalGradient(0, 0, W, H, Hex(0x0b0f11), Hex(0x040506));
+    for (int x = 0; x < W; x += 32) c.FillRect(x, 0, x + 1, H, WithAlpha(pal::kGrid, 0.35f));
+    for (int y = 0; y < H; y += 32) c.FillRect(0, y, W, y + 1, WithAlpha(pal::kGrid, 0.35f));
+    // The operations screen the world map and the scanning bar slide across.
+    DrawRecess(c, 200, 142, 1240, 748);
+    c.StrokeRect(198, 140, 1242, 750, pal::kFrame);
+    DrawCornerBrackets(c, 192, 134, 1248, 756, 26, pal::kAccentDim);
+    for (int lon = 0; lon <= 24; ++lon) c.FillRect(208 + lon * 1024 / 24, 150, 209 + lon * 1024 / 24, 740, WithAlpha(pal::kGrid, 0.8f));
+    for (int lat = 0; lat <= 12; ++lat) c.FillRect(208, 150 + lat * 49, 1232, 151 + lat * 49, WithAlpha(pal::kGrid, 0.8f));
+    // Wordmark and subtitle above the screen.
+    // Kept below y 50 and within x 80..1360: a 1280 x 800 window shows only that part of the layout.
+    c.Draw(Wordmark(700, 90, 54), (W - 700) / 2, 43);
+    DrawTextCentred(c, TextStyle{Face::Mono, 14, pal::kDimText, 5}, W / 2.0f, 124, "NETWORK INTRUSION OPERATIONS");
+    // Socket of the spinning logo at (4, 194), 192 pixels square.
+    c.FillCircle(100, 290, 98, Hex(0x07090b));
+    c.Ring(100, 290, 98, 2, pal::kFrame);
+    c.Ring(100, 290, 90, 1, WithAlpha(pal::kFrame, 0.6f));
+    // Side read-outs.
+    TextStyle small{Face::Mono, 11, pal::kDimText, 1};
+    const char* left[] = {"UPLINK ........ OK", "PROXY CHAIN ... 0", "TRACE ......... IDLE", "CPU ........... 1 GHz"};
+    for (int i = 0; i < 4; ++i) DrawText(c, small, 92, 430 + 18 * i, left[i]);
+    const char* right[] = {"NODES ONLINE", "EU-WEST  ####", "US-EAST  ###", "UK-LON   #####"};
+    for (int i = 0; i < 4; ++i) DrawText(c, small, 1254, 180 + 18 * i, right[i]);
+    for (int i = 0; i < 9; ++i)
+        c.FillRect(1254 + (i % 3) * 34, 270 + (i / 3) * 14, 1254 + (i % 3) * 34 + 28, 278 + (i / 3) * 14,
+                   i % 4 == 3 ? pal::kOrange : pal::kAccentDim);
+    // Bottom status strip.
+    c.FillRect(0, 800, W, 801, pal::kFrame);
+    c.VerticalGradient(0, 801, W, 840, pal::kTitleTop, Hex(0x060809));
+    DrawText(c, small, 120, 825, "SESSION: ANONYMOUS   //   LINK: ENCRYPTED   //   ALL ACTIVITY IS SIMULATED");
+    DrawScanlines(c, 0, 0, W, H, 0.18f);
+    return c;
+}
+
+Canvas SideStrip()
+{
+    Canvas c(11, 900, Hex(0x060809));
+    for (int y = 0; y < 900; y += 32) c.FillRect(0, y, 11, y + 1, WithAlpha(pal::kGrid, 0.35f));
+    c.FillRect(5, 0, 6, 900, WithAlpha(pal::kGrid, 0.5f));
+    for (int y = 0; y < 900; y += 3) c.FillRect(0, y, 11, y + 1, {0, 0, 0, 0.18f});
+    return c;
+}
+
+Canvas BackgroundTile()
+{
+    Canvas c(352, 352, Hex(0x050607));
+    Random rnd(352);
+    for (int x = 0; x < 352; x += 32) c.FillRect(x, 0, x + 1, 352, WithAlpha(pal::kGrid, 0.45f));
+    for (int y = 0; y < 352; y += 32) c.FillRect(0, y, 352, y + 1, WithAlpha(pal::kGrid, 0.45f));
+    for (int i = 0; i < 40; ++i) {
+        int x = rnd.Int(11) * 32, y = rnd.Int(11) * 32;
+        c.FillRect(x - 1, y - 1, x + 2, y + 2, WithAlpha(pal::kAccentDim, 0.5f));
+    }
+    return c;
+}
+
+Canvas SpinningLogo()
+{
+    Canvas c(192, 192);
+    float m = 96;
+    c.Ring(m, m, 86, 3, pal::kAccent);
+    for (int q = 0; q < 3; ++q) c.Arc(m, m, 74, 6, q * 120.0f, q * 120.0f + 80, WithAlpha(pal::kAccent, 0.75f));
+    for (int d = 0; d < 60; ++d) {
+        float a = d * 6 * 3.14159f / 180;
+        float r0 = d % 5 == 0 ? 56.0f : 61.0f;
+        c.Line(m + std::cos(a) * r0, m + std::sin(a) * r0, m + std::cos(a) * 65, m + std::sin(a) * 65, 1.2f,
+               WithAlpha(pal::kAccent, 0.6f));
+    }
+    // A kestrel's stylised wing: the letter K drawn from two strokes inside a hexagon.
+    std::vector<Point> hex;
+    for (int i = 0; i < 6; ++i) hex.push_back({m + std::cos(i * 1.0472f) * 44, m + std::sin(i * 1.0472f) * 44});
+    for (int i = 0; i < 6; ++i) c.Line(hex[i].x, hex[i].y, hex[(i + 1) % 6].x, hex[(i + 1) % 6].y, 2.5f, pal::kAccent);
+    c.Line(80, 70, 80, 122, 7, pal::kAccent);
+    c.Line(84, 98, 112, 70, 7, pal::kAccent);
+    c.Line(90, 92, 114, 122, 7, pal::kAccent);
+    c.FillCircle(m + 86, m, 5, pal::kOrange);
+    c.Glow(pal::kAccent, 4, 0.45f);
+    return c;
+}
+
+Canvas SlidingBar()
+{
+    Canvas c(1024, 16);
+    for (int y = 0; y < 16; ++y) {
+        float t = 1 - std::fabs(y - 7.5f) / 8;
+        c.FillRect(0, y, 1024, y + 1, WithAlpha(pal::kAccent, 0.35f * t * t));
+    }
+    c.FillRect(0, 7, 1024, 9, WithAlpha(pal::kAccent, 0.6f));
+    for (int x = 0; x < 64; ++x) { // fade the ends into the screen frame
+        float t = 1 - x / 64.0f;
+        for (int y = 0; y < 16; ++y) {
+            c.At(x, y).a *= 1 - t;
+            c.At(1023 - x, y).a *= 1 - t;
+        }
+    }
+    return c;
+}
+
+Canvas SlidingWorldMap(const LandMask& mask)
+{
+    Canvas c(1024, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            float a = mask.At(x, y);
+            if (a <= 0) continue;
+            bool dot = (x % 4 == 0) && (y % 4 == 0);
+            c.At(x, y) = WithAlpha(pal::kAccent, a * (dot ? 0.55f : 0.12f));
+        }
+    return c;
+}
+
+Canvas MouseCursor()
+{
+    Canvas c(32, 32);
+    std::vector<Point> arrow = {{1, 1}, {1, 22}, {6.5f, 17}, {10.5f, 26}, {14, 24.5f}, {10, 16}, {17, 16}};
+    Canvas shape(32, 32);
+    shape.FillPolygons({arrow}, pal::kAccent);
+    c.Draw(shape, 0, 0);
+    for (size_t i = 0; i < arrow.size(); ++i)
+        c.Line(arrow[i].x, arrow[i].y, arrow[(i + 1) % arrow.size()].x, arrow[(i + 1) % arrow.size()].y, 1.2f, pal::kVoid);
+    return c;
+}
+
+Canvas Keyboard()
+{
+    Canvas c(770, 265);
+    c.FillRoundRect(0, 0, 770, 265, 8, WithAlpha(pal::kPanel, 0.96f));
+    c.StrokeRoundRect(0, 0, 770, 265, 8, 1.5f, pal::kFrameBright);
+    const char* rows[4] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM,.-"};
+    TextStyle ts{Face::Mono, 20, pal::kLabel, 0};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; rows[r][k]; ++k) {
+            int x = 25 + 60 * k, y = 20 + 60 * r;
+            c.FillRoundRect(float(x), float(y), x + 40.0f, y + 40.0f, 4, pal::kTitleTop);
+            c.StrokeRoundRect(float(x), float(y), x + 40.0f, y + 40.0f, 4, 1, pal::kFrameBright);
+            DrawTextCentred(c, ts, x + 20.0f, y + 20.0f, std::string(1, rows[r][k]));
+        }
+    auto wide = [&](int y, const char* label, Rgba col) {
+        c.FillRoundRect(625, float(y), 745, y + 40.0f, 4, WithAlpha(col, 0.2f));
+        c.StrokeRoundRect(625, float(y), 745, y + 40.0f, 4, 1.5f, col);
+        DrawTextCentred(c, TextStyle{Face::Mono, 14, col, 1}, 685, y + 20.0f, label);
+    };
+    wide(20, "BACKSPACE", pal::kOrange);
+    wide(140, "ENTER", pal::kAccent);
+    return c;
+}
+
+Canvas MenuPanel()
+{
+    // Own frame with a slim title strip: page titles are drawn at y 29, list rows from y 52.
+    constexpr int S = 512;
+    Canvas c(S, S);
+    c.FillRoundRect(0, 0, S, S, 6, WithAlpha(pal::kPanel, 0.96f));
+    for (int x = 20; x < S - 4; x += 40) c.FillRect(x, 22, x + 1, S - 4, WithAlpha(pal::kGrid, 0.4f));
+    DrawScanlines(c, 2, 22, S - 2, S - 2, 0.12f);
+    c.VerticalGradient(2, 2, S - 2, 20, pal::kTitleTop, pal::kTitleBottom);
+    c.FillRect(2, 20, S - 2, 21, pal::kFrame);
+    c.FillRect(8, 6, 11, 16, pal::kAccent);
+    TextStyle tag{Face::Mono, 11, pal::kDimText, 1};
+    DrawText(c, tag, 18, 15, "OPERATOR CONSOLE");
+    DrawText(c, tag, S - 12 - TextWidth(tag, "KESTRUNE//MENU"), 15, "KESTRUNE//MENU");
+    // Row guides under the seven list rows (rows start at y 52, 30 pixels apart).
+    for (int r = 0; r < 7; ++r) c.FillRect(50, 52 + 30 * r + 29, 350, 52 + 30 * r + 30, WithAlpha(pal::kGrid, 0.9f));
+    DrawRecess(c, 40, 262, 372, 300); // the two notes; the profile buttons sit right of it
+    // Lower half: a faint seal and a status line, well below every list and note.
+    float cx = S / 2.0f, cy = 400;
+    c.Ring(cx, cy, 58, 2, WithAlpha(pal::kFrame, 0.7f));
+    c.Ring(cx, cy, 46, 1, WithAlpha(pal::kFrame, 0.5f));
+    for (int d = 0; d < 48; ++d) {
+        float a = d * 7.5f * 3.14159f / 180;
+        c.Line(cx + std::cos(a) * 60, cy + std::sin(a) * 60, cx + std::cos(a) * 64, cy + std::sin(a) * 64, 1, WithAlpha(pal::kFrame, 0.7f));
+    }
+    DrawTextCentred(c, TextStyle{Face::Mono, 40, WithAlpha(pal::kAccentDim, 0.55f), 0}, cx, cy, "K");
+    c.StrokeRoundRect(0, 0, S, S, 6, 1.5f, pal::kFrameBright);
+    DrawCornerBrackets(c, 0, 0, S, S, 16, pal::kAccentDim);
+    TextStyle foot{Face::Mono, 10, WithAlpha(pal::kDimText, 0.8f), 1};
+    DrawText(c, foot, 40, S - 16, "POINT: SELECT   CLICK: CONFIRM   ESC: BACK");
+    return c;
+}
+
+Canvas MenuCursor()
+{
+    Canvas c(300, 30);
+    c.HorizontalGradient(0, 0, 300, 30, WithAlpha(pal::kAccent, 0.30f), WithAlpha(pal::kAccent, 0.0f));
+    c.FillRect(0, 0, 4, 30, pal::kAccent);
+    c.FillRect(0, 0, 300, 1, WithAlpha(pal::kAccent, 0.5f));
+    c.FillRect(0, 29, 300, 30, WithAlpha(pal::kAccent, 0.5f));
+    c.FillPolygons({{{8, 10}, {14, 15}, {8, 20}}}, pal::kAccent);
+    return c;
+}
+
+Canvas SliderBase()
+{
+    Canvas c(220, 14);
+    c.FillRect(0, 4, 220, 10, pal::kRecess);
+    c.StrokeRect(0, 4, 220, 10, pal::kFrameBright);
+    for (int i = 0; i <= 10; ++i) c.FillRect(10 + i * 20, i % 5 == 0 ? 0 : 2, 11 + i * 20, i % 5 == 0 ? 14 : 12, pal::kFrame);
+    return c;
+}
+
+Canvas SliderKnob()
+{
+    Canvas c(20, 14);
+    c.FillRoundRect(2, 0, 18, 14, 2, pal::kAccent);
+    c.FillRect(9, 3, 11, 11, pal::kVoid);
+    return c;
+}
+
+Canvas CheckBox(bool checked)
+{
+    Canvas c(20, 20);
+    c.FillRoundRect(1, 1, 19, 19, 2, checked ? WithAlpha(pal::kAccent, 0.2f) : pal::kRecess);
+    c.StrokeRoundRect(1, 1, 19, 19, 2, 1.5f, checked ? pal::kAccent : pal::kFrameBright);
+    if (checked) {
+        c.Line(5, 10, 9, 14.5f, 2.5f, pal::kAccent);
+        c.Line(9, 14.5f, 15.5f, 5.5f, 2.5f, pal::kAccent);
+    }
+    return c;
+}
+
+Canvas ProfileButton(bool load)
+{
+    Canvas c(110, 100);
+    Rgba col = load ? pal::kAccent : pal::kWarning;
+    c.FillRoundRect(0, 0, 110, 100, 5, WithAlpha(pal::kPanel, 0.95f));
+    c.StrokeRoundRect(0, 0, 110, 100, 5, 1.5f, col);
+    if (load) {
+        c.FillPolygons({{{40, 22}, {72, 42}, {40, 62}}}, col);
+    } else {
+        c.Line(38, 24, 72, 58, 6, col);
+        c.Line(72, 24, 38, 58, 6, col);
+    }
+    DrawTextCentred(c, TextStyle{Face::Mono, 13, load ? pal::kAccent : Hex(0xff4a4a), 1}, 55, 82, load ? "LOAD" : "DELETE");
+    return c;
+}
+
+Canvas MenuButtonsStrip()
+{
+    Canvas c(256, 64);
+    c.Draw(MakeButton(120, 26, "Play", false), 4, 4);
+    c.Draw(MakeButton(120, 26, "Play", true), 132, 4);
+    c.Draw(MakeButton(120, 26, "Back", false), 4, 34);
+    c.Draw(MakeButton(120, 26, "Back", true), 132, 34);
+    return c;
+}
+
+Canvas AaLine()
+{
+    Canvas c(16, 16);
+    c.Line(0, 8, 16, 8, 2, {1, 1, 1, 1});
+    return c;
+}
+
+} // namespace
+
+void GenerateMenuPictures(Output& out)
+{
+    LandMask mask;
+    if (!BuildLandMask(out.dataDir + "/geo/land-rings.txt", 1024, 512, mask)) out.Fail("cannot read the land outlines");
+    out.Picture(kDir + "res-mousecursor.png", MouseCursor());
+    out.Picture(kDir + "res-background-main.png", MainBackground());
+    out.Picture(kDir + "res-background-main-leftright.png", SideStrip());
+    out.Picture(kDir + "kez-main-bgpattern.png", BackgroundTile());
+    out.Picture(kDir + "res-keyboard.png", Keyboard());
+    out.Picture(kDir + "menu-ea-buttons.png", MenuButtonsStrip());
+    out.Picture(kDir + "res-menu-spinninglogo.png", SpinningLogo());
+    out.Picture(kDir + "res-menu-slidingbar.png", SlidingBar());
+    if (mask.width > 0) out.Picture(kDir + "res-menu-slidingworldmap.png", SlidingWorldMap(mask));
+    out.Picture(kDir + "res-aaline.png", AaLine());
+    out.Picture(kDir + "res-menu-background.png", MenuPanel());
+    out.Picture(kDir + "res-menu-cursor.png", MenuCursor());
+    out.Picture(kDir + "menu-options-slider-base.png", SliderBase());
+    out.Picture(kDir + "menu-options-slider.png", SliderKnob());
+    out.Picture(kDir + "menu-options-check-0.png", CheckBox(false));
+    out.Picture(kDir + "menu-options-check-1.png", CheckBox(true));
+    out.Picture(kDir + "res-menu-button-profile-delete.png", ProfileButton(false));
+    out.Picture(kDir + "res-menu-button-profile-load.png", ProfileButton(true));
+}
+
+} // namespace assetgen
