@@ -1,0 +1,4 @@
+Open World
+1
+1-assassin-europe
+Assassin: Europe
