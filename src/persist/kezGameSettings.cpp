@@ -69,8 +69,10 @@ void kezGameSettings::Load(const char* path)
 void kezGameSettings::ParseLine(const char* line)
 {
     Entry& entry = m_Entries[m_Count];
-    const size_t nameLength = strcspn(line, " \t\r\n\v\f");
-    snprintf(entry.m_Name, sizeof entry.m_Name, "%.*s", static_cast<int>(nameLength), line);
+    // The name is the first word, as a scanf word: leading blanks are skipped.
+    const char* name = line + strspn(line, " \t\r\n\v\f");
+    const size_t nameLength = strcspn(name, " \t\r\n\v\f");
+    snprintf(entry.m_Name, sizeof entry.m_Name, "%.*s", static_cast<int>(nameLength), name);
     const char* space = strchr(line, ' ');
     snprintf(entry.m_Value, sizeof entry.m_Value, "%s", space ? space + 1 : "");
     if (entry.m_Value[0] != '\0')

@@ -52,11 +52,21 @@ TEST_F(SettingsTest, CommentsAndBlankLinesAreSkippedAndDroppedOnSave)
 {
     LoadFrom("// comment\n/x second-char slash\nx/ second char\n\nsound_volume_music 60\r\nname two words\nbare\n");
     EXPECT_EQ(g_Settings.m_Count, 3);
+    EXPECT_EQ(g_Settings.GetInt("sound_volume_music"), 60);
     EXPECT_STREQ(g_Settings.GetString("name"), "two words");
     EXPECT_STREQ(g_Settings.GetString("bare"), "");
     g_Settings.SetInt("sound_volume_music", 45);
     EXPECT_EQ(kezReadFile(kPath), "sound_volume_music 45\nname two words\nbare \n");
     EXPECT_EQ(g_Settings.GetInt("sound_volume_music"), 45);
+}
+
+TEST_F(SettingsTest, NameIsTheFirstWordAndValueFollowsTheFirstSpace)
+{
+    LoadFrom("  indented value\ntabbed\tword\nkey  two spaces\n");
+    // The value starts after the line's first space, even when that space comes before the name.
+    EXPECT_STREQ(g_Settings.GetString("indented"), " indented value");
+    EXPECT_STREQ(g_Settings.GetString("tabbed"), "");
+    EXPECT_STREQ(g_Settings.GetString("key"), " two spaces");
 }
 
 TEST_F(SettingsTest, NumericReads)
