@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
-  libfreetype-dev libcurl4-openssl-dev libvorbis-dev libogg-dev libespeak-ng-dev
+  libfreetype-dev zlib1g-dev libcurl4-openssl-dev libvorbis-dev libogg-dev libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-anonymous-pro fonts-dejavu-core
   xvfb xauth xdotool imagemagick sox
