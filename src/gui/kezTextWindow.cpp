@@ -179,7 +179,8 @@ void kezTextWindow::DrawItems()
 
 void kezTextWindow::DrawRows()
 {
-    const int32_t lastRow = std::clamp(m_Rows, 0, kGridSize - 1);
+    // Rows 0 to m_Rows inclusive; a window too small for any row (a background that didn't load) shows none.
+    const int32_t lastRow = std::min(m_Rows, kGridSize - 1);
     for (int32_t r = 0; r <= lastRow; ++r) {
         const char* text = m_Text[r];
         if (text[0] == '\0')

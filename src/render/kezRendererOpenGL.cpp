@@ -55,6 +55,7 @@ void kezRendererOpenGL::RenderText(int32_t x, int32_t y, float red, float green,
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
 
+    // A negative index gets the same warning: it would read before the font table.
     if (font >= kFontCount || font < 0) {
         sysLog("kezRendererOpenGL::RenderText() - WARNING: Wrong font size used [%d][%s]", font, text);
         font = kFontCount - 1;

@@ -6,40 +6,12 @@
 #include "render/kezRendererOpenGL.h"
 #include "system/kezSystem.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
-
-void WriteGuiPng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& pixel)
-{
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
-    ASSERT_NE(surface, nullptr);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < width; ++x)
-            row[x] = pixel(x, y);
-    }
-    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
-    SDL_FreeSurface(surface);
-}
-
-void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgba)
-{
-    WriteGuiPng(path, width, height, [rgba](int, int) { return rgba; });
-}
 
 namespace {
 // Font 2 (size 11) draws a cell's row 10 at the row's y.
 constexpr int kGlyphTop = 10;
-
-void WriteWidths(const std::string& path, const std::function<int(int)>& width)
-{
-    std::string text;
-    for (int c = 0; c < 256; ++c)
-        text += std::to_string(width(c)) + (c % 16 == 15 ? "\n" : " ");
-    kezWriteFile(path, text);
-}
 
 bool Printable(int c)
 {
@@ -91,29 +63,29 @@ const char* LetterShape(int c)
 
 void WriteBlockFont(const std::string& basePath)
 {
-    WriteGuiPng(basePath + ".png", 512, 512, [](int x, int y) {
+    kezWritePng(basePath + ".png", 512, 512, [](int x, int y) {
         const int c = (y / 32) * 16 + x / 32;
         const int cx = x % 32;
         const int cy = y % 32;
         const bool set = Printable(c) && cx < kBlockGlyphWidth - 1 && cy >= kGlyphTop && cy < kGlyphTop + kBlockGlyphHeight;
-        return set ? GuiRgba(255, 255, 255) : GuiRgba(0, 0, 0, 0);
+        return set ? kezRgba(255, 255, 255) : kezRgba(0, 0, 0, 0);
     });
-    WriteWidths(basePath + ".ini", [](int c) { return (Printable(c) || c == ' ') ? kBlockGlyphWidth : 0; });
+    kezWriteFontWidths(basePath + ".ini", [](int c) { return (Printable(c) || c == ' ') ? kBlockGlyphWidth : 0; });
 }
 
 void WriteLetterFont(const std::string& basePath, int scale)
 {
-    WriteGuiPng(basePath + ".png", 512, 512, [scale](int x, int y) {
+    kezWritePng(basePath + ".png", 512, 512, [scale](int x, int y) {
         const int c = (y / 32) * 16 + x / 32;
         const char* shape = LetterShape(c);
         const int py = (y % 32) - kGlyphTop;
         const int cx = (x % 32) / scale;
         if (!shape || py < 0 || cx >= 5 || py / scale >= 7)
-            return GuiRgba(0, 0, 0, 0);
-        return shape[(py / scale) * 5 + cx] == '#' ? GuiRgba(255, 255, 255) : GuiRgba(0, 0, 0, 0);
+            return kezRgba(0, 0, 0, 0);
+        return shape[(py / scale) * 5 + cx] == '#' ? kezRgba(255, 255, 255) : kezRgba(0, 0, 0, 0);
     });
     const int advance = 5 * scale + 2;
-    WriteWidths(basePath + ".ini", [advance](int c) { return (LetterShape(c) || c == ' ') ? advance : 0; });
+    kezWriteFontWidths(basePath + ".ini", [advance](int c) { return (LetterShape(c) || c == ' ') ? advance : 0; });
 }
 
 namespace {
@@ -162,11 +134,6 @@ void GuiTest::TearDown()
     g_FrameTime = 1.0f / 60.0f;
     kezImage::ForgetRenderer(m_Canvas.Renderer());
     sysCloseLogs();
-}
-
-std::string GuiTest::Log()
-{
-    return kezReadFile("sys-kez-appdata/Kestrune.log");
 }
 
 void GuiTest::UseFont(const std::string& basePath)

@@ -9,20 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// 0xRRGGBBAA, the canvas's pixel layout.
-constexpr uint32_t GuiRgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255)
-{
-    return (r << 24) | (g << 16) | (b << 8) | a;
-}
-
-void WriteGuiPng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& pixel);
-// A PNG of one colour.
-void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgba);
 
 // Block font: every printable byte is a solid white block of kBlockGlyphWidth - 1 pixels across, drawn
 // from y to y + kBlockGlyphHeight - 1 when its row is drawn at y; advance kBlockGlyphWidth.
@@ -49,7 +38,7 @@ class GuiTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    static std::string Log();
+    static std::string Log() { return kezReadLog(); }
     // Loads "<base>" as all three fonts (size 11 for font 2, as the game's).
     void UseFont(const std::string& basePath);
     // Number of pixels in the rectangle (inclusive) that have exactly this colour.

@@ -20,30 +20,30 @@ protected:
         GuiTest::SetUp();
         WriteLetterFont("letters");
         UseFont("letters");
-        WriteGuiPng("frame.png", 440, 280, [](int x, int y) {
+        kezWritePng("frame.png", 440, 280, [](int x, int y) {
             const bool border = x < 3 || y < 3 || x >= 437 || y >= 277;
             const bool titleBar = y < 26;
             if (border)
-                return GuiRgba(90, 160, 220);
+                return kezRgba(90, 160, 220);
             if (titleBar)
-                return GuiRgba(30, 60, 100);
-            return GuiRgba(12, 18, 28, 235);
+                return kezRgba(30, 60, 100);
+            return kezRgba(12, 18, 28, 235);
         });
-        WriteGuiPng("button.png", 100, 26, [](int x, int y) {
-            return (x == 0 || y == 0 || x == 99 || y == 25) ? GuiRgba(120, 120, 120) : GuiRgba(40, 40, 40);
+        kezWritePng("button.png", 100, 26, [](int x, int y) {
+            return (x == 0 || y == 0 || x == 99 || y == 25) ? kezRgba(120, 120, 120) : kezRgba(40, 40, 40);
         });
-        WriteGuiPng("button-over.png", 100, 26, [](int x, int y) {
-            return (x == 0 || y == 0 || x == 99 || y == 25) ? GuiRgba(255, 255, 255) : GuiRgba(40, 110, 170);
+        kezWritePng("button-over.png", 100, 26, [](int x, int y) {
+            return (x == 0 || y == 0 || x == 99 || y == 25) ? kezRgba(255, 255, 255) : kezRgba(40, 110, 170);
         });
-        WriteGuiPng("knob.png", 16, 16, [](int x, int y) {
+        kezWritePng("knob.png", 16, 16, [](int x, int y) {
             const int dx = x - 8;
             const int dy = y - 8;
-            return dx * dx + dy * dy < 56 ? GuiRgba(230, 200, 60) : GuiRgba(0, 0, 0, 0);
+            return dx * dx + dy * dy < 56 ? kezRgba(230, 200, 60) : kezRgba(0, 0, 0, 0);
         });
         ASSERT_EQ(m_Frame.LoadFromFile("frame.png"), 1);
         ASSERT_EQ(m_Button.LoadFromFile("button.png"), 1);
         ASSERT_EQ(m_ButtonOver.LoadFromFile("button-over.png"), 1);
-        WriteSolidPng("track.png", 136, 2, GuiRgba(100, 100, 115));
+        kezWriteSolidPng("track.png", 136, 2, kezRgba(100, 100, 115));
         ASSERT_EQ(m_Knob.LoadFromFile("knob.png"), 1);
         ASSERT_EQ(m_Track.LoadFromFile("track.png"), 1);
 
@@ -107,9 +107,9 @@ TEST_F(GuiDemo, WindowOpensWithRowsButtonAndSlider)
     ASSERT_TRUE(m_Canvas.SavePng((kShotDir + "/gui-demo-open.png").c_str()));
 
     // Spot checks of what the picture shows: hovered button face, knob, coloured row glyphs.
-    EXPECT_EQ(m_Canvas.Pixel(100 + 30 + 5, 60 + 220 + 3), GuiRgba(40, 110, 170));
-    EXPECT_EQ(m_Canvas.Pixel(100 + 150 + 5, 60 + 220 + 3), GuiRgba(40, 40, 40));
-    EXPECT_EQ(m_Canvas.Pixel(100 + 280 + 95 + 8, 60 + 190 + 8), GuiRgba(230, 200, 60));
+    EXPECT_EQ(m_Canvas.Pixel(100 + 30 + 5, 60 + 220 + 3), kezRgba(40, 110, 170));
+    EXPECT_EQ(m_Canvas.Pixel(100 + 150 + 5, 60 + 220 + 3), kezRgba(40, 40, 40));
+    EXPECT_EQ(m_Canvas.Pixel(100 + 280 + 95 + 8, 60 + 190 + 8), kezRgba(230, 200, 60));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +15,7 @@ using GuiSkin = GuiTest;
 TEST_F(GuiSkin, EverySlotHoldsAnImageEvenWhenItsFileIsMissing)
 {
     kezMakeDirs("kez-skins/kez-black/tool-interface");
-    WriteSolidPng("kez-skins/kez-black/tool-interface/kezgui-window-interface.png", 40, 30, GuiRgba(1, 2, 3));
+    kezWriteSolidPng("kez-skins/kez-black/tool-interface/kezgui-window-interface.png", 40, 30, kezRgba(1, 2, 3));
     g_Skin.Load("kez-black");
 
     std::set<kezImage*> distinct;
@@ -31,7 +32,7 @@ TEST_F(GuiSkin, EverySlotHoldsAnImageEvenWhenItsFileIsMissing)
 
     // Loading again replaces every image.
     g_Skin.Image(kSkinInterfaceWindow)->m_Alpha = 0.25f;
-    WriteSolidPng("kez-skins/kez-black/tool-interface/kezgui-window-interface.png", 50, 30, GuiRgba(1, 2, 3));
+    kezWriteSolidPng("kez-skins/kez-black/tool-interface/kezgui-window-interface.png", 50, 30, kezRgba(1, 2, 3));
     g_Skin.Load("kez-black");
     EXPECT_EQ(g_Skin.Image(kSkinInterfaceWindow)->m_Width, 50);
     EXPECT_EQ(g_Skin.Image(kSkinInterfaceWindow)->m_Alpha, 1.0f);
@@ -40,23 +41,33 @@ TEST_F(GuiSkin, EverySlotHoldsAnImageEvenWhenItsFileIsMissing)
 TEST_F(GuiSkin, LoadsInTheLoggedOrder)
 {
     g_Skin.Load("kez-black");
+    // Every image once, in this order: 0-6, 11-13, 17, 18, 23, 19, 21, 29-40, 22, 41-46, 20, 24-28, 14-16,
+    // 59-87, 7-10, 47-58, 88-108.
+    const int ranges[][2] = {{0, 6},   {11, 13}, {17, 18}, {23, 23}, {19, 19}, {21, 21}, {29, 40},  {22, 22},
+                             {41, 46}, {20, 20}, {24, 28}, {14, 16}, {59, 87}, {7, 10},  {47, 58},  {88, 108}};
+    std::vector<std::string> expected;
+    for (const auto& range : ranges)
+        for (int index = range[0]; index <= range[1]; ++index)
+            expected.push_back(std::string("kezImage::LoadFromFile(") + g_Skin.FormatPath(kezGuiSkin::FileName(index)) +
+                               ") - Loading image");
+    ASSERT_EQ(expected.size(), 109u);
+
+    std::vector<std::string> logged;
     const std::string log = Log();
-    // First, a few from the middle, and the last, in the order the log shows them.
-    const int order[] = {0, 6, 11, 13, 17, 18, 23, 19, 21, 29, 40, 22, 41, 46, 20, 24, 28, 14, 16, 59, 87, 7, 10, 47, 58, 88, 108};
-    size_t at = 0;
-    for (int index : order) {
-        const std::string line =
-            std::string("kezImage::LoadFromFile(") + g_Skin.FormatPath(kezGuiSkin::FileName(index)) + ") - Loading image";
-        const size_t found = log.find(line, at);
-        ASSERT_NE(found, std::string::npos) << index;
-        at = found + 1;
+    for (size_t at = log.find("kezImage::LoadFromFile("); at != std::string::npos;
+         at = log.find("kezImage::LoadFromFile(", at + 1)) {
+        const size_t end = log.find('\n', at);
+        const std::string line = log.substr(at, end - at);
+        if (line.find(" - Loading image") != std::string::npos)
+            logged.push_back(line);
     }
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(GuiSkin, TheTwoSystemMessageWindowsAreSeparateImages)
 {
     kezMakeDirs("kez-skins/kez-black");
-    WriteSolidPng("kez-skins/kez-black/kezgui-window-systemmessage.png", 64, 32, GuiRgba(9, 9, 9));
+    kezWriteSolidPng("kez-skins/kez-black/kezgui-window-systemmessage.png", 64, 32, kezRgba(9, 9, 9));
     g_Skin.Load("kez-black");
     kezImage& question = g_Skin[kSkinSystemMessageQuestion];
     kezImage& notice = g_Skin[kSkinSystemMessageNotice];

@@ -10,9 +10,9 @@
 namespace {
 
 const char* const kTick = "kez-audio/kez-audiofx-typetick.wav";
-const uint32_t kGrey = GuiRgba(204, 204, 204);      // 0.8
-const uint32_t kYellowGreen = GuiRgba(170, 221, 0);  // (0.67, 0.87, 0.003)
-const uint32_t kRed = GuiRgba(204, 0, 0);            // (0.8, 0, 0)
+const uint32_t kGrey = kezRgba(204, 204, 204);      // 0.8
+const uint32_t kYellowGreen = kezRgba(170, 221, 0);  // (0.67, 0.87, 0.003)
+const uint32_t kRed = kezRgba(204, 0, 0);            // (0.8, 0, 0)
 
 class TextWindowRender : public GuiTest {
 protected:
@@ -56,28 +56,28 @@ TEST_F(TextWindowRender, RowsAreDrawnInTheColourOfTheirCode)
     EXPECT_EQ(GlyphColor(2), kRed);
     // Code not drawn: "red" is three glyphs.
     EXPECT_EQ(GlyphColor(2, 2), kRed);
-    EXPECT_EQ(GlyphColor(2, 3), GuiRgba(0, 0, 0));
+    EXPECT_EQ(GlyphColor(2, 3), kezRgba(0, 0, 0));
     // "/c3x" is drawn whole, in the default colour.
     EXPECT_EQ(GlyphColor(3), kGrey);
     EXPECT_EQ(GlyphColor(3, 3), kGrey);
-    EXPECT_EQ(GlyphColor(3, 4), GuiRgba(0, 0, 0));
+    EXPECT_EQ(GlyphColor(3, 4), kezRgba(0, 0, 0));
     EXPECT_EQ(GlyphColor(4), kYellowGreen);
     EXPECT_EQ(GlyphColor(4, 60), kYellowGreen);
     EXPECT_EQ(GlyphColor(5), kGrey);
     EXPECT_EQ(GlyphColor(5, 4), kGrey);
     // "100% %s" is seven glyphs, drawn as they stand.
     EXPECT_EQ(GlyphColor(6, 6), kGrey);
-    EXPECT_EQ(GlyphColor(6, 7), GuiRgba(0, 0, 0));
+    EXPECT_EQ(GlyphColor(6, 7), kezRgba(0, 0, 0));
 
     m_Window->SetTextColor(0.0f, 0.0f, 1.0f);
     Frame();
-    EXPECT_EQ(GlyphColor(0), GuiRgba(0, 0, 255));
+    EXPECT_EQ(GlyphColor(0), kezRgba(0, 0, 255));
 
     // Longer than DrawText's buffer: cut, drawn on one line.
     m_Canvas.Clear();
     m_Window->DrawText(10, 200, 1, 1, 1, 2, "%s", std::string(10000, '%').c_str());
-    EXPECT_EQ(m_Canvas.Pixel(12, 204), GuiRgba(255, 255, 255));
-    EXPECT_EQ(m_Canvas.Pixel(12, 219), GuiRgba(0, 0, 0));
+    EXPECT_EQ(m_Canvas.Pixel(12, 204), kezRgba(255, 255, 255));
+    EXPECT_EQ(m_Canvas.Pixel(12, 219), kezRgba(0, 0, 0));
 }
 
 TEST_F(TextWindowRender, ClosedWindowDrawsNothing)
@@ -87,7 +87,7 @@ TEST_F(TextWindowRender, ClosedWindowDrawsNothing)
     m_Window->PrintLine("hidden");
     m_Window->DrawBox(0, 0, 50, 50, 1, 1, 1, 1);
     Frame();
-    EXPECT_EQ(CountPixels(0, 0, 200, 60, GuiRgba(0, 0, 0)), 201 * 61);
+    EXPECT_EQ(CountPixels(0, 0, 200, 60, kezRgba(0, 0, 0)), 201 * 61);
 }
 
 TEST_F(TextWindowRender, TypewriterTypesOneCharacterOrOneColourGroupPerFrame)
@@ -167,7 +167,7 @@ protected:
     void SetUp() override
     {
         TextWindowRender::SetUp();
-        WriteSolidPng("frame.png", 200, 120, GuiRgba(0, 0, 255));
+        kezWriteSolidPng("frame.png", 200, 120, kezRgba(0, 0, 255));
         ASSERT_EQ(m_Frame.LoadFromFile("frame.png"), 1);
         m_Window->Create(100, 50, 10, 10);
         m_Window->SetBackground(m_Frame);
@@ -198,7 +198,7 @@ TEST_F(BackgroundWindow, OpensWithZoomAndFadeAndShowsContentsOnlyWhenFullyOpen)
         EXPECT_TRUE(BackgroundDrawn()) << framesToOpen;
         EXPECT_FALSE(TextDrawn()) << framesToOpen;
         if (m_Window->IsOpen() != 1) {
-            EXPECT_NE(m_Canvas.Pixel(112, 84), GuiRgba(255, 255, 255)) << "DrawText drew before the window was open";
+            EXPECT_NE(m_Canvas.Pixel(112, 84), kezRgba(255, 255, 255)) << "DrawText drew before the window was open";
         }
     }
     // The fade takes a second at 1/8 s per frame, and the toggle made the first step.
@@ -209,7 +209,7 @@ TEST_F(BackgroundWindow, OpensWithZoomAndFadeAndShowsContentsOnlyWhenFullyOpen)
     EXPECT_TRUE(BackgroundDrawn());
     EXPECT_TRUE(TextDrawn());
     m_Window->DrawText(10, 30, 1, 1, 1, 2, "now");
-    EXPECT_EQ(m_Canvas.Pixel(112, 84), GuiRgba(255, 255, 255));
+    EXPECT_EQ(m_Canvas.Pixel(112, 84), kezRgba(255, 255, 255));
 }
 
 TEST_F(BackgroundWindow, ClosingHidesContentsAtOnceAndShrinksAway)
@@ -240,6 +240,23 @@ TEST_F(BackgroundWindow, ClosingHidesContentsAtOnceAndShrinksAway)
         Frame();
     EXPECT_EQ(m_Window->IsOpen(), 1);
     EXPECT_TRUE(TextDrawn());
+}
+
+TEST_F(TextWindowRender, WindowWhoseBackgroundDidNotLoadShowsNoRows)
+{
+    kezImage missing;
+    ASSERT_EQ(missing.LoadFromFile("missing.png"), 0);
+    m_Window->Create(0, 0, 630, 350);
+    m_Window->SetBackground(missing);
+    EXPECT_EQ(m_Window->m_Rows, -4);
+    m_Window->SetTextOffset(10, 10);
+    // Short enough to stay on row 0 of the one-cell grid the writer falls back to.
+    m_Window->Print("/c3");
+    EXPECT_STREQ(m_Window->Row(0), "/c3");
+    m_Window->Show();
+    Frame();
+    EXPECT_EQ(m_Window->IsOpen(), 1);
+    EXPECT_EQ(CountPixels(0, 0, 300, 100, kezRgba(0, 0, 0)), 301 * 101);
 }
 
 TEST_F(BackgroundWindow, ShowAndHideJumpToTheEndStates)

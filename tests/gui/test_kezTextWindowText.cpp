@@ -28,7 +28,7 @@ TEST_F(TextWindowText, SizeComesFromCreateOrBackground)
     EXPECT_EQ(m_Window->m_TextX, 20);
     EXPECT_EQ(m_Window->m_TextY, 35);
 
-    WriteSolidPng("frame.png", 630, 380, GuiRgba(0, 0, 80));
+    kezWriteSolidPng("frame.png", 630, 380, kezRgba(0, 0, 80));
     kezImage frame;
     ASSERT_EQ(frame.LoadFromFile("frame.png"), 1);
     m_Window->SetBackground(frame);

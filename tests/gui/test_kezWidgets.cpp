@@ -145,7 +145,7 @@ TEST_F(Widgets, HoldingTheButtonOntoAKnobGrabsIt)
 
 TEST_F(Widgets, SliderKnobIsDrawnAtItsPosition)
 {
-    WriteSolidPng("knob.png", 16, 16, GuiRgba(0, 255, 0));
+    kezWriteSolidPng("knob.png", 16, 16, kezRgba(0, 255, 0));
     kezImage knob;
     ASSERT_EQ(knob.LoadFromFile("knob.png"), 1);
     m_Window->Create(10, 10, 300, 100);
@@ -153,9 +153,9 @@ TEST_F(Widgets, SliderKnobIsDrawnAtItsPosition)
     m_Window->SetSlider(0, 200, 70);
     m_Window->Toggle();
     m_Window->Render();
-    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 70, 40), GuiRgba(0, 255, 0));
-    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 70 + 15, 40 + 15), GuiRgba(0, 255, 0));
-    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 69, 40), GuiRgba(0, 0, 0));
+    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 70, 40), kezRgba(0, 255, 0));
+    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 70 + 15, 40 + 15), kezRgba(0, 255, 0));
+    EXPECT_EQ(m_Canvas.Pixel(10 + 20 + 69, 40), kezRgba(0, 0, 0));
 }
 
 TEST_F(Widgets, ToggleFlipsOnAClickInItsRow)

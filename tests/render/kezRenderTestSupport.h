@@ -8,31 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
-
-// 0xRRGGBBAA from the parts.
-constexpr uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255)
-{
-    return (r << 24) | (g << 16) | (b << 8) | a;
-}
-
-// Writes a PNG whose pixels (0xRRGGBBAA) come from the function.
-void WritePng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& pixel);
 
 // A 512 x 512 font sheet whose pixels say where they come from: red = byte value of the cell, green =
 // 8 x column inside the cell, blue = 8 x row inside the cell, opaque.
 void WriteCodedFontSheet(const std::string& path);
 constexpr uint32_t CodedGlyphPixel(int glyph, int column, int row)
 {
-    return Rgba(static_cast<uint32_t>(glyph), static_cast<uint32_t>(column * 8), static_cast<uint32_t>(row * 8));
+    return kezRgba(static_cast<uint32_t>(glyph), static_cast<uint32_t>(column * 8), static_cast<uint32_t>(row * 8));
 }
 
 class RenderTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    static std::string Log();
+    static std::string Log() { return kezReadLog(); }
     // Every pixel of the canvas, for comparing whole pictures.
     std::string Snapshot() const;
 

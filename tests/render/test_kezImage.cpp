@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr uint32_t kRed = Rgba(255, 0, 0);
-constexpr uint32_t kBlue = Rgba(0, 0, 255);
-constexpr uint32_t kBlack = Rgba(0, 0, 0);
+constexpr uint32_t kRed = kezRgba(255, 0, 0);
+constexpr uint32_t kBlue = kezRgba(0, 0, 255);
+constexpr uint32_t kBlack = kezRgba(0, 0, 0);
 
 class ImageTest : public RenderTest {
 protected:
     // A solid red 100 x 60 picture.
     void LoadRed(kezImage& image)
     {
-        WritePng("red.png", 100, 60, [](int, int) { return kRed; });
+        kezWritePng("red.png", 100, 60, [](int, int) { return kRed; });
         ASSERT_EQ(image.LoadFromFile("red.png"), 1);
     }
     uint32_t At(int x, int y) const { return m_Canvas.Pixel(x, y); }
@@ -120,7 +120,7 @@ TEST_F(ImageTest, FadeInReachesFullOpacityAfterOneSecond)
     g_FrameTime = 0.25f;
     image.Render(0, 0, -1, -1, 1.0f);
     EXPECT_FLOAT_EQ(image.m_Alpha, 0.25f);
-    EXPECT_EQ(At(50, 30), Rgba(63, 0, 0)); // integer(0.25 x 255)
+    EXPECT_EQ(At(50, 30), kezRgba(63, 0, 0)); // integer(0.25 x 255)
     for (int i = 0; i < 3; ++i)
         image.Render(0, 0, -1, -1, 1.0f);
     EXPECT_FLOAT_EQ(image.m_Alpha, 1.0f);
@@ -148,14 +148,14 @@ TEST_F(ImageTest, OpacityArgumentOverridesAlphaForOneDraw)
     kezImage image;
     LoadRed(image);
     image.Render(0, 0, -1, -1, 0.5f);
-    EXPECT_EQ(At(50, 30), Rgba(127, 0, 0));
+    EXPECT_EQ(At(50, 30), kezRgba(127, 0, 0));
     EXPECT_EQ(image.m_Alpha, 1.0f);
 }
 
 TEST_F(ImageTest, RotatesByWholeDegreesClockwiseAboutTheCentre)
 {
     // Red top-left quadrant: a quarter turn clockwise takes it to the top right.
-    WritePng("quadrant.png", 40, 40, [](int x, int y) { return x < 20 && y < 20 ? kRed : kBlue; });
+    kezWritePng("quadrant.png", 40, 40, [](int x, int y) { return x < 20 && y < 20 ? kRed : kBlue; });
     kezImage image;
     ASSERT_EQ(image.LoadFromFile("quadrant.png"), 1);
     image.m_Angle = 90.0f;
@@ -165,7 +165,7 @@ TEST_F(ImageTest, RotatesByWholeDegreesClockwiseAboutTheCentre)
     EXPECT_EQ(At(110, 130), kBlue);
 
     // 359.7 degrees is drawn exactly as 359.
-    WritePng("bar.png", 120, 6, [](int x, int) { return Rgba(static_cast<uint32_t>(x * 2), 200, 0); });
+    kezWritePng("bar.png", 120, 6, [](int x, int) { return kezRgba(static_cast<uint32_t>(x * 2), 200, 0); });
     ASSERT_EQ(image.LoadFromFile("bar.png"), 1);
     const SDL_Rect where = {60, 80, 120, 6};
     auto drawnBy = [&](double degrees) {
@@ -229,7 +229,7 @@ TEST_F(ImageTest, StillSlideIsNeitherAdvancedNorClamped)
 
 TEST_F(ImageTest, FilesThatAreNotPicturesFailAndDrawNothing)
 {
-    WritePng("good.png", 100, 60, [](int, int) { return kRed; });
+    kezWritePng("good.png", 100, 60, [](int, int) { return kRed; });
     const std::string good = kezReadFile("good.png");
     kezWriteFile("truncated.png", good.substr(0, good.size() / 2));
     kezWriteFile("text.png", "not a picture\n");
@@ -268,7 +268,7 @@ TEST_F(ImageTest, ReloadAndMoveKeepOneOwnerPerTexture)
 {
     kezImage first;
     LoadRed(first);
-    WritePng("blue.png", 8, 8, [](int, int) { return kBlue; });
+    kezWritePng("blue.png", 8, 8, [](int, int) { return kBlue; });
     ASSERT_EQ(first.LoadFromFile("blue.png"), 1);
     EXPECT_EQ(first.m_Width, 8);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint32_t kBlack = Rgba(0, 0, 0);
+constexpr uint32_t kBlack = kezRgba(0, 0, 0);
 
 class PrimitivesTest : public RenderTest {
 protected:
@@ -16,7 +16,7 @@ protected:
     {
         Uint8 r = 0, g = 0, b = 0, a = 0;
         SDL_GetRenderDrawColor(m_Canvas.Renderer(), &r, &g, &b, &a);
-        EXPECT_EQ(Rgba(r, g, b, a), Rgba(255, 255, 255, 255));
+        EXPECT_EQ(kezRgba(r, g, b, a), kezRgba(255, 255, 255, 255));
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetRenderDrawBlendMode(m_Canvas.Renderer(), &mode);
         EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
@@ -39,14 +39,14 @@ TEST_F(PrimitivesTest, FilledBoxIncludesBothCornersInEitherOrder)
 {
     g_KezRenderer.RenderFilledBox(10, 20, 30, 40, 1.0f, 0.5f, 0.0f, 1.0f);
     g_KezRenderer.RenderFilledBox(80, 90, 60, 70, 0.0f, 0.0f, 1.0f, 1.0f);
-    const uint32_t orange = Rgba(255, 127, 0); // 0.5 gives 127
+    const uint32_t orange = kezRgba(255, 127, 0); // 0.5 gives 127
     EXPECT_EQ(At(10, 20), orange);
     EXPECT_EQ(At(30, 40), orange);
     EXPECT_EQ(At(9, 20), kBlack);
     EXPECT_EQ(At(31, 40), kBlack);
     EXPECT_EQ(At(30, 41), kBlack);
-    EXPECT_EQ(At(60, 70), Rgba(0, 0, 255));
-    EXPECT_EQ(At(80, 90), Rgba(0, 0, 255));
+    EXPECT_EQ(At(60, 70), kezRgba(0, 0, 255));
+    EXPECT_EQ(At(80, 90), kezRgba(0, 0, 255));
     EXPECT_EQ(At(81, 90), kBlack);
     EXPECT_EQ(LitPoints().size(), 21u * 21u * 2u);
 }
@@ -55,8 +55,8 @@ TEST_F(PrimitivesTest, FilledBoxReachingPastTheCanvasCoversItToTheEdges)
 {
     kezSoftwareCanvas full(1280, 800);
     g_KezRenderer.RenderFilledBox(0, 50, 1440, 800, 1.0f, 1.0f, 1.0f, 1.0f);
-    EXPECT_EQ(full.Pixel(0, 50), Rgba(255, 255, 255));
-    EXPECT_EQ(full.Pixel(1279, 799), Rgba(255, 255, 255));
+    EXPECT_EQ(full.Pixel(0, 50), kezRgba(255, 255, 255));
+    EXPECT_EQ(full.Pixel(1279, 799), kezRgba(255, 255, 255));
     EXPECT_EQ(full.Pixel(0, 49), kBlack);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PrimitivesTest, TranslucentBoxBlendsAndDegenerateBoxIsALine)
     m_Canvas.Clear();
     g_KezRenderer.RenderFilledBox(40, 50, 40, 60, 0.0f, 1.0f, 0.0f, 1.0f);
     EXPECT_EQ(LitPoints().size(), 11u);
-    EXPECT_EQ(At(40, 60), Rgba(0, 255, 0));
+    EXPECT_EQ(At(40, 60), kezRgba(0, 255, 0));
 }
 
 TEST_F(PrimitivesTest, DottedLineDrawsEverySecondPixel)
@@ -82,7 +82,7 @@ TEST_F(PrimitivesTest, DottedLineDrawsEverySecondPixel)
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(points[i].x, 10);
         EXPECT_EQ(points[i].y, 10 + 2 * static_cast<int>(i));
-        EXPECT_EQ(At(points[i].x, points[i].y), Rgba(0, 255, 0));
+        EXPECT_EQ(At(points[i].x, points[i].y), kezRgba(0, 255, 0));
     }
 
     m_Canvas.Clear();
@@ -102,7 +102,7 @@ TEST_F(PrimitivesTest, LineIsBlendedAndLeavesTheDrawStateClean)
     const uint32_t mixed = At(30, 10);
     EXPECT_NEAR(static_cast<int>(mixed >> 24), 127, 2);
     EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xFF), 100, 2);
-    EXPECT_EQ(At(30, 11), Rgba(0, 0, 200));
+    EXPECT_EQ(At(30, 11), kezRgba(0, 0, 200));
     ExpectDrawStateRestored();
 }
 
@@ -114,7 +114,7 @@ TEST_F(PrimitivesTest, ThickLinesAreWideAndThinOnesAntiAliased)
         g_KezRenderer.RenderThickLine(20, 50, 200, 50, 1.0f, 1.0f, 0.0f, width);
         int rows = 0;
         for (int y = 40; y < 60; ++y)
-            rows += At(100, y) == Rgba(255, 255, 0) ? 1 : 0;
+            rows += At(100, y) == kezRgba(255, 255, 0) ? 1 : 0;
         EXPECT_EQ(rows, static_cast<int>(width));
         ExpectDrawStateRestored();
     }
@@ -132,13 +132,13 @@ TEST_F(PrimitivesTest, ThickLinesAreWideAndThinOnesAntiAliased)
 
 TEST_F(PrimitivesTest, ImageDrawnAfterALineIsNotTinted)
 {
-    WritePng("white.png", 10, 10, [](int, int) { return Rgba(255, 255, 255); });
+    kezWritePng("white.png", 10, 10, [](int, int) { return kezRgba(255, 255, 255); });
     kezImage image;
     ASSERT_EQ(image.LoadFromFile("white.png"), 1);
     g_KezRenderer.RenderThickLine(0, 100, 100, 100, 1.0f, 0.0f, 0.0f, 3.0f);
     g_KezRenderer.RenderLine(0, 120, 100, 120, 0.0f, 1.0f, 0.0f, 0.3f);
     image.Render(150, 150, -1, -1, 1.0f);
-    EXPECT_EQ(At(155, 155), Rgba(255, 255, 255));
+    EXPECT_EQ(At(155, 155), kezRgba(255, 255, 255));
 }
 
 TEST_F(PrimitivesTest, ColourComponentsBecomeTruncatedBytes)
@@ -150,6 +150,6 @@ TEST_F(PrimitivesTest, ColourComponentsBecomeTruncatedBytes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Component);
         g_KezRenderer.RenderFilledBox(5, 5, 6, 6, c.m_Component, 0.0f, 0.0f, 1.0f);
-        EXPECT_EQ(At(5, 5), Rgba(c.m_Byte, 0, 0));
+        EXPECT_EQ(At(5, 5), kezRgba(c.m_Byte, 0, 0));
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kBlack = Rgba(0, 0, 0);
+constexpr uint32_t kBlack = kezRgba(0, 0, 0);
 const char* const kFontBases[] = {"kez-graphics/fonts/kez-font-512-10-bg", "kez-graphics/fonts/kez-font-512-12-bg",
                                   "kez-graphics/fonts/kez-font-interface-anonymouspro10bold"};
 
@@ -117,7 +117,7 @@ TEST_F(TextTest, ColourModulatesTheSheetAndIsResetAfterwards)
 {
     g_KezRenderer.LoadFonts();
     g_KezRenderer.RenderText(10, 50, 1.0f, 0.0f, 0.0f, 1, "%c", 'B');
-    EXPECT_EQ(At(13, 50), Rgba('B', 0, 0));
+    EXPECT_EQ(At(13, 50), kezRgba('B', 0, 0));
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetTextureColorMod(Font(1).m_Image.m_Texture, &r, &g, &b);
     EXPECT_EQ(r, 255);
@@ -216,10 +216,10 @@ TEST_F(TextTest, CopyingOnlyTheInkedPartDrawsTheSameAsWholeCells)
 {
     // Ink in a different box per glyph with graded alpha; colour under the transparent parts; byte 32 empty.
     kezMakeDirs("ink");
-    WritePng("ink/font.png", 512, 512, [](int x, int y) {
+    kezWritePng("ink/font.png", 512, 512, [](int x, int y) {
         const int c = (y / 32) * 16 + x / 32, cx = x % 32, cy = y % 32;
         const bool inked = c != 32 && cx >= c % 5 && cx < 4 + c % 9 && cy >= 8 + c % 3 && cy < 20 + c % 7;
-        return Rgba(200, static_cast<uint32_t>(cx * 7), static_cast<uint32_t>(c),
+        return kezRgba(200, static_cast<uint32_t>(cx * 7), static_cast<uint32_t>(c),
                     inked ? static_cast<uint32_t>(60 + cy * 6) : 0);
     });
     kezWriteFile("ink/font.ini", TestWidths());

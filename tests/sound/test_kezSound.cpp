@@ -62,7 +62,7 @@ protected:
         g_Settings.Reset();
         sysCloseLogs();
     }
-    static std::string Log() { return kezReadFile("sys-kez-appdata/Kestrune.log"); }
+    static std::string Log() { return kezReadLog(); }
     static int Count(const std::string& text, const std::string& what)
     {
         int count = 0;

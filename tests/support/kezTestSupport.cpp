@@ -4,6 +4,7 @@
 #include "system/kezScreen.h"
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +100,36 @@ bool kezFileExists(const std::string& path)
 void kezMakeDirs(const std::string& path)
 {
     std::filesystem::create_directories(path);
+}
+
+std::string kezReadLog()
+{
+    return kezReadFile("sys-kez-appdata/Kestrune.log");
+}
+
+void kezWritePng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& pixel)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x)
+            row[x] = pixel(x, y);
+    }
+    const int saved = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    ASSERT_EQ(saved, 0) << path;
+}
+
+void kezWriteSolidPng(const std::string& path, int width, int height, uint32_t rgba)
+{
+    kezWritePng(path, width, height, [rgba](int, int) { return rgba; });
+}
+
+void kezWriteFontWidths(const std::string& path, const std::function<int(int)>& width)
+{
+    std::string text;
+    for (int c = 0; c < 256; ++c)
+        text += std::to_string(width(c)) + (c % 16 == 15 ? "\n" : " ");
+    kezWriteFile(path, text);
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Creates a fresh temporary folder with sys-kez-appdata/ inside, makes it the working directory, and
@@ -50,3 +51,19 @@ void kezWriteFile(const std::string& path, const std::string& content);
 bool kezFileExists(const std::string& path);
 // Makes the folder and every missing parent.
 void kezMakeDirs(const std::string& path);
+
+// The main log of the scratch folder, whole.
+std::string kezReadLog();
+
+// 0xRRGGBBAA, the canvas's pixel layout.
+constexpr uint32_t kezRgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255)
+{
+    return (r << 24) | (g << 16) | (b << 8) | a;
+}
+
+// Writes a PNG whose pixels (0xRRGGBBAA) come from the function; a failure fails the test.
+void kezWritePng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& pixel);
+// A PNG of one colour.
+void kezWriteSolidPng(const std::string& path, int width, int height, uint32_t rgba);
+// A font width file: the advance of byte values 0 to 255, sixteen to a line.
+void kezWriteFontWidths(const std::string& path, const std::function<int(int)>& width);
