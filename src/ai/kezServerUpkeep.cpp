@@ -87,7 +87,8 @@ void UpdateServer(kezServer& server, float frameMs, kezTextWindow& statusWindow,
 
     if (server.m_AccessTimer > 0.0f && server.m_AccessTimer < 361.0f) {
         server.m_AccessTimer -= dt;
-        if (server.m_AccessTimer < 0.0f) {
+        // A timer landing exactly on 0 has run out too: left at 0 it would never run again.
+        if (server.m_AccessTimer <= 0.0f) {
             server.m_AccessTimer = -1.0f;
             server.ChangeAccessCode();
         }

@@ -30,8 +30,11 @@ void LoadDnsTable(const char* modName)
     }
     char line[kTextSize];
     while (reader.ReadLine(line, sizeof line)) {
+        // Whole words: an overlong name is cut, and its rest never becomes the address.
         kezDnsEntry entry;
-        if (sscanf(line, "%255s %255s", entry.m_Name, entry.m_Address) != 2) {
+        const char* cursor = line;
+        const bool named = kezNextWord(cursor, entry.m_Name, sizeof entry.m_Name);
+        if (!named || !kezNextWord(cursor, entry.m_Address, sizeof entry.m_Address)) {
             if (line[strspn(line, " \t\r\v\f")] != '\0')
                 sysLogDebug("kezGameLevel::SetGameMod(%s) - DNS line %d holds fewer than two words, skipped",
                             modName, reader.LineNumber());

@@ -159,6 +159,7 @@ bool kezGameLevel::LoadServerList(const char* levelName, float mapScale, float c
     reader.Close();
 
     m_DataChecksum = static_cast<int32_t>(checksum);
+    // Marked even when a later server's info was missing: the servers read so far are played.
     if (m_ServerCount > 0)
         m_Servers[kLocalhost].m_IsLocalhost = 1;
     if (!complete)
@@ -195,7 +196,14 @@ bool kezGameLevel::LoadServer(const char* levelName, kezServer& server, int32_t 
                                &server.m_Money};
     for (int32_t* value : values) {
         ReadNumberLine(info, line, sizeof line);
-        *value = kezParseInt(line);
+        // Read like "%d": a line without a number leaves the start value (integrity 10, firewall 4, CPU 2).
+        cursor = line;
+        const int32_t number = kezParseNextInt(cursor);
+        if (cursor != line)
+            *value = number;
+        else
+            sysLog("kezGameLevel::LoadLevel(%s) - (%s) info line %d holds no number, %d kept", levelName,
+                   server.m_Name, info.LineNumber(), *value);
     }
 
     if (server.m_Firewall == 0 && server.m_RetinaScan == 0 && server.m_VoicePrint == 0 &&
@@ -373,10 +381,9 @@ void kezGameLevel::LoadMessages(const char* levelName)
         char* params[] = {message.m_Param1, message.m_Param2, message.m_Param3};
         ParseTypeLine(line, message.m_Type, params, 3);
 
-        reader.ReadLine(line, sizeof line);
+        // The whole line names the data file: a name may hold blanks.
         char fileName[kTextSize];
-        const char* cursor = line;
-        kezNextWord(cursor, fileName, sizeof fileName);
+        reader.ReadLine(fileName, sizeof fileName);
         if (kezModFiles::CheckName("kezGameLevel::LoadLevel() - message data file", fileName) &&
             FormatPath(message.m_Path, sizeof message.m_Path, "kez-gamemods/%s/%s/data_messages/%s%s", m_ModName,
                        levelName, fileName, "")) {
@@ -439,10 +446,17 @@ int32_t kezGameLevel::LoadAISettings(const char* levelName)
                                      &m_AISetting_Deathmatch, &findTheFile};
         const char* const names[] = {"m_AISetting_AIAttackTarget", "m_AISetting_MoneyDest",
                                      "m_AISetting_MoneySpend", "m_AISetting_Deathmatch", "findTheFile"};
+        // A line without a number keeps the no-file default, never what the previous level set (a money
+        // destination of 0 would quietly pay the player).
+        const int32_t defaults[] = {-1, -1, 0, 0, 0};
         char line[kTextSize];
         for (int s = 0; s < 5; ++s) {
+            *settings[s] = defaults[s];
             reader.ReadLine(line, sizeof line);
-            *settings[s] = kezParseInt(line);
+            const char* cursor = line;
+            const int32_t number = kezParseNextInt(cursor);
+            if (cursor != line)
+                *settings[s] = number;
             sysLogDebug("variable: %s = %d", names[s], *settings[s]);
         }
         reader.Close();

@@ -164,6 +164,14 @@ TEST_F(UpkeepTest, HackedAccessRunsOut)
     S(2).m_AccessTimer = 365.0f;  // an undefended server
     Run(S(2), 5000);
     EXPECT_FLOAT_EQ(S(2).m_AccessTimer, 365.0f);
+
+    // A timer that lands exactly on 0 has run out as well, rather than stopping with access kept.
+    S(2).m_AccessTimer = 1.0f;
+    S(0).m_KnownAccessCode[2] = S(2).m_AccessCode;
+    for (int f = 0; f < 2; ++f)
+        UpdateServer(S(2), 500.0f, *m_Status, 0);
+    EXPECT_FLOAT_EQ(S(2).m_AccessTimer, -1.0f);
+    EXPECT_FALSE(S(2).HasAccess(S(0).m_KnownAccessCode[2]));
 }
 
 TEST_F(UpkeepTest, TheSelectionAnimationRunsForEightTenthsOfASecond)

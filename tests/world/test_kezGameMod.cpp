@@ -147,3 +147,16 @@ TEST_F(GameModTest, CountsBeyondTheStoresKeepTheFirstEntries)
     EXPECT_EQ(CountLogLines("150 levels announced, only the first 100 are kept"), 1);
     EXPECT_EQ(CountLogLines("more than 4096 DNS entries, the rest is ignored"), 1);
 }
+
+TEST_F(GameModTest, AnOverlongDnsNameIsCutAndItsRestIsNotTheAddress)
+{
+    kezMakeDirs("kez-gamemods/Long");
+    kezWriteFile("kez-gamemods/Long.mod", "Long\n0\n");
+    const std::string longName(300, 'n');
+    kezWriteFile("kez-gamemods/Long/dns", longName + " 10.0.0.5\n" + longName + "\n");
+
+    m_Level->SetGameMod("Long", 0);
+    ASSERT_EQ(g_DnsCount, 1);  // the second line is one word: skipped
+    EXPECT_EQ(std::string(g_DnsTable[0].m_Name), longName.substr(0, 255));
+    EXPECT_STREQ(g_DnsTable[0].m_Address, "10.0.0.5");
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -320,4 +321,79 @@ TEST_F(LevelLoaderTest, CountsAboveTheLimitsKeepTheFirstEntries)
     EXPECT_EQ(CountLogLines("60 servers announced, only the first 50 are kept"), 1);
     EXPECT_EQ(CountLogLines("30 objectives announced, only the first 20 are kept"), 1);
     EXPECT_EQ(CountLogLines("30 messages announced, only the first 21 are kept"), 1);
+}
+
+// Numbers are read like "%d": a line that holds none leaves the value the field had before.
+TEST_F(LevelLoaderTest, LinesWithoutANumberKeepTheStartValues)
+{
+    const std::string level = "kez-gamemods/Fixture/level-sparse/";
+    for (const char* folder : {"localhost", "blank", "other", "data_messages"})
+        kezMakeDirs(level + folder);
+    kezWriteFile(level + "serverlist", "3\nlocalhost blank other\n");
+    kezWriteFile(level + "localhost/info", "0 0\n1\n0\n1\n10\n4\n2\n0\n0\n0\n0\n");
+    // Integrity, firewall, CPU and money left blank or without digits; no authentication.
+    kezWriteFile(level + "blank/info", "100 100\n0\n0\n1\n\nnone // forgot\n\n0\n0\n0\n\n");
+    kezWriteFile(level + "other/info", "900 900\n0\n0\n1\n10\n4\n2\n0\n0\n0\n0\n");
+    kezWriteFile(level + "objectives", "0\n");
+    // The data file's name is its whole line, blanks included.
+    kezWriteFile(level + "messages", "1\n1 0 - -\nmail one.txt\n");
+    kezWriteFile(level + "data_messages/mail one.txt", "Spaced subject\nBody\n");
+    // Only the attack target is given: the rest keep the no-file defaults, not the last level's.
+    kezWriteFile(level + "ai", "2\n\n");
+    snprintf(m_Level->m_LevelName[0], kTextSize, "level-sparse");
+    g_AISetting_MoneyDest = 1;
+    g_AISetting_Deathmatch = 1;
+
+    m_Level->LoadLevel(0);
+    ASSERT_EQ(m_Level->m_ServerCount, 3);
+    const kezServer& blank = Server("blank");
+    EXPECT_EQ(blank.m_Integrity, 10);
+    EXPECT_EQ(blank.m_Firewall, 4);
+    EXPECT_EQ(blank.m_CPU, 2);
+    EXPECT_EQ(blank.m_Money, 0);
+    EXPECT_FLOAT_EQ(blank.m_AccessTimer, -1.0f);  // a firewall of 4: not open from the start
+    EXPECT_EQ(m_Level->m_Servers[0].m_KnownAccessCode[1], -1);
+    EXPECT_EQ(CountLogLines("(blank) info line 6 holds no number, 4 kept"), 1);
+
+    ASSERT_EQ(m_Level->m_MessageCount, 1);
+    EXPECT_STREQ(m_Level->m_Messages[0].m_Path, "kez-gamemods/Fixture/level-sparse/data_messages/mail one.txt");
+    EXPECT_STREQ(m_Level->m_Messages[0].m_Subject, "Spaced subject");
+
+    EXPECT_EQ(g_AISetting_AIAttackTarget, 2);
+    EXPECT_EQ(g_AISetting_MoneyDest, -1);
+    EXPECT_EQ(g_AISetting_MoneySpend, 0);
+    EXPECT_EQ(g_AISetting_Deathmatch, 0);
+}
+
+// The layout check reports a pair only when it is close both ways: under 300 horizontally and under 80
+// vertically, on info-file positions times 225/512. Close in one direction alone is no overlap.
+TEST_F(LevelLoaderTest, MapCheckNeedsBothDistancesUnderTheirLimits)
+{
+    const std::string level = "kez-gamemods/Fixture/level-layout/";
+    const struct {
+        const char* name;
+        int x, y;
+    } servers[] = {
+        {"a1", 0, 0},       {"b1", 682, 181},    // 299.7 and 79.5: reported
+        {"a2", 0, 1000},    {"b2", 683, 1000},   // 300.2 across: not
+        {"a3", 0, 2000},    {"b3", 0, 2183},     // 80.4 down: not
+        {"a4", 0, 3000},    {"b4", 1500, 3000},  // the same latitude, far apart: not
+        {"a5", 0, 4000},    {"b5", 100, 4182},   // 43.9 and 80.0 less a hair: reported
+    };
+    std::string list = std::to_string(std::size(servers)) + "\n";
+    for (const auto& s : servers) {
+        list += std::string(s.name) + "\n";
+        kezMakeDirs(level + s.name);
+        kezWriteFile(level + s.name + "/info", std::to_string(s.x) + " " + std::to_string(s.y) +
+                                                   "\n1\n0\n1\n10\n4\n2\n0\n0\n0\n0\n");
+    }
+    kezWriteFile(level + "serverlist", list);
+    kezWriteFile(level + "objectives", "0\n");
+    snprintf(m_Level->m_LevelName[0], kTextSize, "level-layout");
+
+    m_Level->LoadLevel(0);
+    ASSERT_EQ(m_Level->m_ServerCount, 10);
+    EXPECT_EQ(CountLogLines("[MAPCHECK ERROR]"), 2);
+    EXPECT_EQ(CountLogLines("[MAPCHECK ERROR] [a1] overlaps with [b1][299/300][79/95]"), 1);
+    EXPECT_EQ(CountLogLines("[MAPCHECK ERROR] [a5] overlaps with [b5][43/300][79/95]"), 1);
 }
