@@ -270,9 +270,12 @@ void kezGameEngine::BuildModEndScreen()
     m_ModEndImage = std::make_unique<kezImage>();
     char path[2200];
     snprintf(path, sizeof path, "kez-gamemods/%s/%s.png", g_Game.m_ModName, g_Game.m_ModName);
-    m_ModEndImage->LoadFromFile(path);
+    const int32_t pictureLoaded = m_ModEndImage->LoadFromFile(path);
     m_ModEndWindow->Create((g_ScreenWidth - 1024) / 2, (g_ScreenHeight - 600) / 2, 1024, 600);
-    m_ModEndWindow->SetBackground(m_ModEndImage.get());
+    // A window framed by a picture that didn't load would have no room for the closing text; without a
+    // picture the text shows in the created area.
+    if (pictureLoaded)
+        m_ModEndWindow->SetBackground(m_ModEndImage.get());
     m_ModEndWindow->SetTextOffset(20, 60);
     m_ModEndWindow->m_Font = 0;
     m_ModEndWindow->Toggle();

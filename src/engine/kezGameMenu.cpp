@@ -39,6 +39,17 @@ bool IsNameCharacter(int32_t key)
     return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == '-';
 }
 
+// A volume setting as a knob position, two pixels per percent. A hand-edited value outside 0..100 would put
+// the knob off its track (and a huge one would overflow the doubling).
+int32_t VolumeKnob(const char* setting)
+{
+    const int32_t volume = g_Settings.GetInt(setting);
+    const int32_t percent = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
+    if (percent != volume)
+        sysLog("kezGameMenu::SetupMenu() - %s %d is outside 0..100, the slider shows %d", setting, volume, percent);
+    return percent * 2;
+}
+
 // Pages that stay open between frames; any other code is a result delivered once.
 bool IsOpenPage(int32_t page)
 {
@@ -77,8 +88,8 @@ void kezGameMenu::SetupMenu()
     };
     setCheckBox(kItemFullscreen, 55, "video_fullscreen");
     setCheckBox(kItemSoftTouch, 85, "input_softtouch");
-    const int32_t music = g_Settings.GetInt("sound_volume_music") * 2;
-    const int32_t fx = g_Settings.GetInt("sound_volume_fx") * 2;
+    const int32_t music = VolumeKnob("sound_volume_music");
+    const int32_t fx = VolumeKnob("sound_volume_fx");
     window.SetItem(4, m_SliderBaseImage, 70, 118, 1);
     window.SetItem(kItemMusicKnob, m_SliderImage, 70, 118, 1);
     window.SetSlider(kItemMusicKnob, kSliderRange, music);
@@ -251,12 +262,15 @@ void kezGameMenu::UpdateMain(int32_t row, int32_t clicked)
             PlaySound(kErrorSound);
         }
         break;
-    case 1:
-        snprintf(g_OpenWorldName, sizeof g_OpenWorldName, "%s", g_Settings.GetString("game_ow_name"));
+    case 1: {
+        // A settings file without the line starts the name empty.
+        const char* stored = g_Settings.GetString("game_ow_name");
+        snprintf(g_OpenWorldName, sizeof g_OpenWorldName, "%s", stored ? stored : "");
         ResetSelection();
         g_Game.SetGameMod("OpenWorld", 1);
         m_Page = MENU_OPENWORLD_NAME;
         break;
+    }
     case 2:
         ResetSelection();
         m_Page = MENU_PROFILES;

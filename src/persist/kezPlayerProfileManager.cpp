@@ -138,6 +138,13 @@ void kezPlayerProfileManager::LoadProfile(int32_t index)
     if (profile.m_Level != level || profile.m_MaxLevel != maxLevel || profile.m_Difficulty != difficulty)
         sysLog("kezPlayerProfileManager::LoadProfile(%d) - out-of-range values in the profile of (%s) were limited",
                index, profile.m_Name);
+    // A file cut short after the level line still offers that level on the level list, and the next save
+    // keeps it as the highest reached.
+    if (profile.m_MaxLevel < profile.m_Level) {
+        sysLog("kezPlayerProfileManager::LoadProfile(%d) - highest level %d of (%s) is below its level %d, raised",
+               index, profile.m_MaxLevel, profile.m_Name, profile.m_Level);
+        profile.m_MaxLevel = profile.m_Level;
+    }
 }
 
 void kezPlayerProfileManager::SaveProfile(int32_t index)

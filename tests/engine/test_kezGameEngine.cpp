@@ -1,7 +1,11 @@
 #include "engine/kezEngineTestFixture.h"
+#include "render/kezFrameTime.h"
 #include "system/kezSystem.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
 
 namespace {
 
@@ -99,4 +103,99 @@ TEST_F(ScreenTest, LayoutCornerAndLowQualityLine)
     EXPECT_EQ(count(), before);
     g_Engine.SetDisplaySize(1024, 600);
     EXPECT_EQ(count(), before + 1);
+}
+
+TEST_F(ScreenTest, ModEndTextShowsWhenTheModHasNoPicture)
+{
+    Write("kez-gamemods/TestMod/TestMod-end.txt", "The end of the test campaign\n");
+    StartProfileLevel();
+    g_Engine.m_ScreenState = SCREEN_MISSION_END;
+    g_Game.m_CurrentLevel = g_Game.m_LevelCount - 1;
+    Click(10, 10);
+    ASSERT_EQ(g_Engine.m_ScreenState, SCREEN_MOD_END);
+    ASSERT_NE(g_Engine.m_ModEndWindow, nullptr);
+    kezTextWindow& window = *g_Engine.m_ModEndWindow;
+    EXPECT_EQ(window.m_X, 128);
+    EXPECT_EQ(window.m_Y, 100);
+    EXPECT_EQ(window.m_TextX, 20);
+    EXPECT_EQ(window.m_TextY, 60);
+    // Type the whole text out.
+    g_FrameTime = 0.02f;
+    for (int i = 0; i < 100; ++i)
+        window.Render();
+    EXPECT_EQ(window.IsOpen(), 1);
+    EXPECT_EQ(std::string(window.Row(0)), "The end of the test campaign");
+}
+
+namespace {
+
+// The animated background alone, drawn on a software canvas from plain coloured pictures.
+class BackgroundTest : public testing::Test {
+protected:
+    static constexpr uint32_t kPattern = 0x0000ffff;
+    static constexpr uint32_t kStrip = 0x00ff00ff;
+    static constexpr uint32_t kBackdrop = 0xff0000ff;
+
+    void SetUp() override { sysInit(); }
+    void TearDown() override
+    {
+        g_Engine.m_ScreenState = SCREEN_MENU;
+        sysCloseLogs();
+    }
+
+    static void WritePicture(const char* path, int width, int height, uint32_t rgba)
+    {
+        kezMakeDirs("kez-graphics");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+        SDL_FillRect(surface, nullptr, rgba);
+        IMG_SavePNG(surface, path);
+        SDL_FreeSurface(surface);
+    }
+
+    // One frame of the end-of-mod state without its window: the background and nothing else.
+    static void DrawBackground()
+    {
+        kezGameEngine& engine = g_Engine;
+        WritePicture("kez-graphics/res-background-main.png", 1440, 900, kBackdrop);
+        WritePicture("kez-graphics/res-background-main-leftright.png", 11, 900, kStrip);
+        WritePicture("kez-graphics/kez-main-bgpattern.png", 352, 352, kPattern);
+        engine.m_BackgroundImage.LoadFromFile("kez-graphics/res-background-main.png");
+        engine.m_BackgroundSideImage.LoadFromFile("kez-graphics/res-background-main-leftright.png");
+        engine.m_BackgroundPatternImage.LoadFromFile("kez-graphics/kez-main-bgpattern.png");
+        for (kezImage* unused : {&engine.m_MouseCursorImage, &engine.m_KeyboardImage, &engine.m_SpinningLogoImage,
+                                 &engine.m_SlidingBarImage, &engine.m_SlidingWorldMapImage})
+            unused->LoadFromFile("kez-graphics/none.png");
+        engine.m_BackgroundX = (g_ScreenWidth - 1440) / 2;
+        engine.m_BackgroundY = (g_ScreenHeight - 900) / 2;
+        engine.m_ModEndWindow.reset();
+        engine.m_ScreenState = SCREEN_MOD_END;
+        engine.RunFrame(16);
+    }
+
+    kezScratchDir m_Dir;
+};
+
+} // namespace
+
+TEST_F(BackgroundTest, TwentyTwoStripsEachSideAt1920x1080)
+{
+    kezSoftwareCanvas canvas(1920, 1080);
+    DrawBackground();
+    // 22 strips from x = -2 to 240 and from 1680 to 1922 leave no pattern beside the picture.
+    EXPECT_EQ(canvas.Pixel(0, 500), kStrip);
+    EXPECT_EQ(canvas.Pixel(239, 500), kStrip);
+    EXPECT_EQ(canvas.Pixel(240, 500), kBackdrop);
+    EXPECT_EQ(canvas.Pixel(1680, 500), kStrip);
+    EXPECT_EQ(canvas.Pixel(1919, 500), kStrip);
+    // Above and below the picture the pattern shows.
+    EXPECT_EQ(canvas.Pixel(0, 50), kPattern);
+    EXPECT_EQ(canvas.Pixel(960, 1070), kPattern);
+}
+
+TEST_F(BackgroundTest, PictureOverhangsA1280x800SurfaceWithoutStrips)
+{
+    kezSoftwareCanvas canvas(1280, 800);
+    DrawBackground();
+    for (const auto& [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 799}, {1279, 799}})
+        EXPECT_EQ(canvas.Pixel(x, y), kBackdrop) << x << "," << y;
 }

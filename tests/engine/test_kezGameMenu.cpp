@@ -213,3 +213,34 @@ TEST_F(MenuTest, ExitQuitsTheLoop)
     Click(kRowX, RowY(6));
     EXPECT_EQ(g_Quit, 1);
 }
+
+namespace {
+
+// A hand-edited settings file: volumes out of range, no open-world nickname.
+class BadSettingsMenuTest : public EngineTest {
+protected:
+    void WriteFixtures() override
+    {
+        EngineTest::WriteFixtures();
+        kezWriteFile("sys-kez-appdata/settings.ini",
+                     "video_fullscreen 0\nsound_volume_music 2000000000\nsound_volume_fx -7\ninput_softtouch 1\n"
+                     "game_autosubmit 0\ngame_openworld_state ynnnnnnnn\n");
+    }
+};
+
+} // namespace
+
+TEST_F(BadSettingsMenuTest, KnobsStayOnTheirTracksAndAMissingNicknameStartsEmpty)
+{
+    const kezTextWindow& window = g_Engine.m_Menu.m_OptionsWindow;
+    EXPECT_EQ(window.m_SliderPos[5], 200);
+    EXPECT_EQ(window.m_SliderPos[7], 0);
+    EXPECT_EQ(g_MusicSliderValue, 200);
+    EXPECT_EQ(g_FxSliderValue, 0);
+
+    Click(kRowX, RowY(1));
+    ASSERT_EQ(Page(), MENU_OPENWORLD_NAME);
+    EXPECT_STREQ(g_OpenWorldName, "");
+    Key(SDLK_RETURN);
+    EXPECT_EQ(Page(), MENU_OPENWORLD_NAME);
+}

@@ -108,6 +108,8 @@ TEST_F(ProfileTest, BadListAndProfileFilesLoadWithDefaults)
     const kezPlayerProfile& shortOne = g_Profiles.m_Profiles[1];
     EXPECT_STREQ(shortOne.m_Name, "short");
     EXPECT_EQ(shortOne.m_Level, 7);
+    // The level reached stays on offer although the file lost the highest-level line.
+    EXPECT_EQ(shortOne.m_MaxLevel, 7);
     EXPECT_EQ(shortOne.m_Score, 0);
     EXPECT_EQ(shortOne.m_Difficulty, 0);
 
