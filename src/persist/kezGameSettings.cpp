@@ -118,7 +118,13 @@ int32_t kezGameSettings::GetInt(const char* name)
         entry->m_Number = static_cast<float>(atof(entry->m_Value));
         entry->m_NumberValid = 1;
     }
-    return static_cast<int32_t>(entry->m_Number);
+    // Hand-edited values like 1e30 stay within an int32 instead of overflowing the conversion.
+    const float number = entry->m_Number;
+    if (!(number > -2147483648.0f))
+        return number != number ? 0 : INT32_MIN;
+    if (number >= 2147483648.0f)
+        return INT32_MAX;
+    return static_cast<int32_t>(number);
 }
 
 const char* kezGameSettings::GetString(const char* name) const

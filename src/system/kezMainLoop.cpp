@@ -3,6 +3,7 @@
 #include "engine/kezGameEngine.h"
 #include "persist/kezGameSettings.h"
 #include "platform/kezSteam.h"
+#include "render/kezImage.h"
 #include "system/kezKeys.h"
 #include "system/kezSystem.h"
 #include "world/kezModList.h"
@@ -152,8 +153,11 @@ void sysRunOneFrame()
 void sysShutdown()
 {
     Mix_CloseAudio();
-    if (g_Renderer)
+    if (g_Renderer) {
+        // Images outlive the renderer; they must not free its textures later.
+        kezImage::ForgetRenderer(g_Renderer);
         SDL_DestroyRenderer(g_Renderer);
+    }
     if (g_Window)
         SDL_DestroyWindow(g_Window);
     g_Renderer = nullptr;

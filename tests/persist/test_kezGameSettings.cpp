@@ -71,11 +71,12 @@ TEST_F(SettingsTest, NameIsTheFirstWordAndValueFollowsTheFirstSpace)
 
 TEST_F(SettingsTest, NumericReads)
 {
-    LoadFrom("a 1.9\nb letters\nc -3.7\nd 12abc\n");
+    LoadFrom("a 1.9\nb letters\nc -3.7\nd 12abc\nhuge 1e30\ntiny -1e30\nnan nan\n");
     const struct {
         const char* name;
         int32_t value;
-    } cases[] = {{"a", 1}, {"b", 0}, {"c", -3}, {"d", 12}, {"missing", -1}};
+    } cases[] = {{"a", 1},          {"b", 0},          {"c", -3}, {"d", 12}, {"missing", -1},
+                 {"huge", INT32_MAX}, {"tiny", INT32_MIN}, {"nan", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(g_Settings.GetInt(c.name), c.value) << c.name;
     EXPECT_EQ(g_Settings.GetString("missing"), nullptr);
