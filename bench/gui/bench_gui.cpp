@@ -63,8 +63,7 @@ public:
         if (system(command.c_str()) != 0)
             fprintf(stderr, "could not remove %s\n", m_Dir.c_str());
     }
-    template <typename Pixel>
-    static void WritePng(const std::string& path, int width, int height, Pixel pixel)
+    template <typename Pixel> static void WritePng(const std::string& path, int width, int height, Pixel pixel)
     {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
         for (int y = 0; y < height; ++y) {
@@ -129,7 +128,12 @@ void BM_FrameWithFiveFullTextWindows(benchmark::State& state)
     }
     state.counters["glyphs"] = glyphs;
 }
-BENCHMARK(BM_FrameWithFiveFullTextWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithFiveFullTextWindows)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PrintOneMegabyte(benchmark::State& state)
 {
@@ -146,7 +150,7 @@ void BM_PrintOneMegabyte(benchmark::State& state)
     }
     text.resize(1024 * 1024);
     auto window = std::make_unique<kezTextWindow>();
-    window->Create(0, 0, 630, 350);  // 90 columns, 23 rows
+    window->Create(0, 0, 630, 350); // 90 columns, 23 rows
     for (auto _ : state) {
         window->Clear();
         for (size_t at = 0; at < text.size(); at += 1000) {
@@ -159,4 +163,4 @@ void BM_PrintOneMegabyte(benchmark::State& state)
 }
 BENCHMARK(BM_PrintOneMegabyte)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+} // namespace

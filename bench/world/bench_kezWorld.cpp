@@ -54,9 +54,9 @@ void WriteBenchMod()
         const std::string name = ServerName(i);
         list += name + "\n";
         const std::string folder = std::string(kLevel) + name + "/";
-        Write(folder + "info", std::to_string(40 * i) + " " + std::to_string(20 * i) + " // position\n" +
-                                   "1\n" + (i % 2 ? "1" : "0") + "\n1\n10\n" + std::to_string(i % 6) +
-                                   "\n2\n0\n0\n0\n" + std::to_string(100 * i) +
+        Write(folder + "info", std::to_string(40 * i) + " " + std::to_string(20 * i) + " // position\n" + "1\n" +
+                                   (i % 2 ? "1" : "0") + "\n1\n10\n" + std::to_string(i % 6) + "\n2\n0\n0\n0\n" +
+                                   std::to_string(100 * i) +
                                    "\n1 0\nPower\n3 1\nAlarm\n0 0\nN/A\nvoice\nretina\nkey\n");
         std::string files = "10\n";
         for (int f = 0; f < 10; ++f)
@@ -150,7 +150,7 @@ void BM_WorldFrame(benchmark::State& state)
         kezServer& server = level.m_Servers[i];
         server.m_Revealed = 1;
         if (server.m_AI == 1)
-            server.m_Hostile = 5.0f;  // counting down, far from attacking
+            server.m_Hostile = 5.0f; // counting down, far from attacking
     }
     auto objectives = std::make_unique<kezTextWindow>();
     auto status = std::make_unique<kezTextWindow>();

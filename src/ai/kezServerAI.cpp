@@ -17,8 +17,7 @@ const char* const kIncomingSound = "kez-audio/kez-audiofx-incoming.wav";
 
 const char* const kChatFirewall[3] = {"Let's put some fire on that firewall!", "I want your cash.",
                                       "Is your firewall strong enough?"};
-const char* const kChatDos[3] = {"Floodgates are open!", "I love denial of service attacks.",
-                                 "Packets dispatched."};
+const char* const kChatDos[3] = {"Floodgates are open!", "I love denial of service attacks.", "Packets dispatched."};
 const char* const kChatEmp[3] = {"EMP blast away...", "Gotta love satellites!", "Let's make some DAMAGE."};
 const char* const kChatMoneyTaken[3] = {"Thanks for the cash!", "Is it payday already?", "Cash is king!"};
 const char* const kChatMoneySpent[3] = {"Spending money was always easy.", "I just bought some new toys.",
@@ -89,8 +88,8 @@ kezAttackKind ChooseFreely(const kezServer servers[], int32_t count, int32_t a, 
     kezAttackKind kind = kezAttackKind::None;
     for (int32_t j = count - 1; j >= 0; --j) {
         const kezServer& v = servers[j];
-        if (power >= v.m_Firewall && !HasHacked(s, v, j) && v.m_Money >= servers[target].m_Money &&
-            v.m_Integrity > 0 && j != a) {
+        if (power >= v.m_Firewall && !HasHacked(s, v, j) && v.m_Money >= servers[target].m_Money && v.m_Integrity > 0 &&
+            j != a) {
             target = j;
             kind = kezAttackKind::Firewall;
         }
@@ -213,8 +212,7 @@ int32_t UpdateAI(int32_t a, kezServer servers[], int32_t count, kezTextWindow& t
         ++s.m_DosAttacks;
         chat = kChatDos;
         break;
-    case kezAttackKind::None:
-        break;
+    case kezAttackKind::None: break;
     }
     s.m_HostileCountDown = countDownStart;
     if (t == kLocalhost)

@@ -187,8 +187,8 @@ int32_t kezGameEngine::RunMenu()
 void kezGameEngine::StartLevel(int32_t level, bool introMusic)
 {
     if (level < 0 || level >= g_Game.m_LevelCount) {
-        sysLog("kezGameEngine::StartLevel(%d) - the mod (%s) has %d levels, starting level 0", level,
-               g_Game.m_ModName, g_Game.m_LevelCount);
+        sysLog("kezGameEngine::StartLevel(%d) - the mod (%s) has %d levels, starting level 0", level, g_Game.m_ModName,
+               g_Game.m_LevelCount);
         level = 0;
     }
     // The session's SetupGame and ResetGame run here, before the load, once they exist.

@@ -135,23 +135,17 @@ int32_t kezGameMenu::ProfileLevelMax() const
 int32_t kezGameMenu::RowCount() const
 {
     switch (m_Page) {
-    case MENU_MAIN:
-        return kMainRows;
-    case MENU_PROFILES:
-        return g_Profiles.m_ProfileCount + 1;
-    case MENU_MODS:
-        return g_ModCount;
+    case MENU_MAIN: return kMainRows;
+    case MENU_PROFILES: return g_Profiles.m_ProfileCount + 1;
+    case MENU_MODS: return g_ModCount;
     case MENU_OPENWORLD_DIFFICULTY:
-    case MENU_NEW_PROFILE_DIFFICULTY:
-        return 3;
-    case MENU_OPENWORLD_LEVELS:
-        return g_Game.m_LevelCount;
+    case MENU_NEW_PROFILE_DIFFICULTY: return 3;
+    case MENU_OPENWORLD_LEVELS: return g_Game.m_LevelCount;
     case MENU_PROFILE_LEVELS: {
         const int32_t rows = ProfileLevelMax() + 1;
         return rows < kLevelListRows ? rows : kLevelListRows;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -210,42 +204,23 @@ void kezGameMenu::UpdateMenu(int32_t mouseX, int32_t mouseY, int32_t clicked, in
         SelectRow(row);
 
     switch (m_Page) {
-    case MENU_MAIN:
-        UpdateMain(row, clicked);
-        break;
-    case MENU_OPTIONS:
-        UpdateOptions(mouseX, mouseY, clicked, mouseDown, key);
-        break;
-    case MENU_NEW_PROFILE_NAME:
-        UpdateNewProfileName(key);
-        break;
-    case MENU_OPENWORLD_NAME:
-        UpdateOpenWorldName(key);
-        break;
-    case MENU_PROFILES:
-        UpdateProfiles(mouseX, mouseY, clicked, key);
-        break;
-    case MENU_MODS:
-        UpdateMods(clicked, key);
-        break;
+    case MENU_MAIN: UpdateMain(row, clicked); break;
+    case MENU_OPTIONS: UpdateOptions(mouseX, mouseY, clicked, mouseDown, key); break;
+    case MENU_NEW_PROFILE_NAME: UpdateNewProfileName(key); break;
+    case MENU_OPENWORLD_NAME: UpdateOpenWorldName(key); break;
+    case MENU_PROFILES: UpdateProfiles(mouseX, mouseY, clicked, key); break;
+    case MENU_MODS: UpdateMods(clicked, key); break;
     case MENU_OPENWORLD_DIFFICULTY:
-    case MENU_NEW_PROFILE_DIFFICULTY:
-        UpdateDifficulty(clicked, key);
-        break;
-    case MENU_OPENWORLD_LEVELS:
-        UpdateOpenWorldLevels(clicked, key);
-        break;
-    case MENU_PROFILE_LEVELS:
-        UpdateProfileLevels(clicked, key);
-        break;
+    case MENU_NEW_PROFILE_DIFFICULTY: UpdateDifficulty(clicked, key); break;
+    case MENU_OPENWORLD_LEVELS: UpdateOpenWorldLevels(clicked, key); break;
+    case MENU_PROFILE_LEVELS: UpdateProfileLevels(clicked, key); break;
     case MENU_NEWS:
         if (clicked || key == KEY_ESCAPE) {
             ResetSelection();
             m_Page = MENU_MAIN;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -275,18 +250,10 @@ void kezGameMenu::UpdateMain(int32_t row, int32_t clicked)
         ResetSelection();
         m_Page = MENU_PROFILES;
         break;
-    case 3:
-        m_Page = MENU_OPTIONS;
-        break;
-    case 4:
-        m_Page = MENU_RESULT_MORE_LEVELS;
-        break;
-    case 5:
-        m_Page = MENU_NEWS;
-        break;
-    default:
-        m_Page = MENU_RESULT_QUIT;
-        break;
+    case 3: m_Page = MENU_OPTIONS; break;
+    case 4: m_Page = MENU_RESULT_MORE_LEVELS; break;
+    case 5: m_Page = MENU_NEWS; break;
+    default: m_Page = MENU_RESULT_QUIT; break;
     }
 }
 

@@ -26,8 +26,8 @@ constexpr Colour kErrorColour{0.8f, 0.0f, 0.0f};
 constexpr size_t kTitleCut = 26;
 
 const char* const kMainEntries[kezGameMenu::kMainRows] = {
-    "Play: single player", "Play: open world", "Load profile", "Options",
-    "Get more levels to play!", "Kestrune NEWS", "Exit",
+    "Play: single player",      "Play: open world", "Load profile", "Options",
+    "Get more levels to play!", "Kestrune NEWS",    "Exit",
 };
 const char* const kDifficultyNames[3] = {"Easy", "Medium", "Hard"};
 
@@ -52,31 +52,15 @@ void kezGameMenu::DrawHighlights()
 void kezGameMenu::RenderMenu(float)
 {
     switch (m_Page) {
-    case MENU_OPTIONS:
-        RenderOptions();
-        break;
-    case MENU_NEW_PROFILE_NAME:
-        RenderNewProfileName();
-        break;
-    case MENU_OPENWORLD_NAME:
-        RenderOpenWorldName();
-        break;
-    case MENU_PROFILES:
-        RenderProfiles();
-        break;
-    case MENU_MODS:
-        RenderMods();
-        break;
+    case MENU_OPTIONS: RenderOptions(); break;
+    case MENU_NEW_PROFILE_NAME: RenderNewProfileName(); break;
+    case MENU_OPENWORLD_NAME: RenderOpenWorldName(); break;
+    case MENU_PROFILES: RenderProfiles(); break;
+    case MENU_MODS: RenderMods(); break;
     case MENU_OPENWORLD_DIFFICULTY:
-    case MENU_NEW_PROFILE_DIFFICULTY:
-        RenderDifficulty();
-        break;
-    case MENU_OPENWORLD_LEVELS:
-        RenderOpenWorldLevels();
-        break;
-    case MENU_PROFILE_LEVELS:
-        RenderProfileLevels();
-        break;
+    case MENU_NEW_PROFILE_DIFFICULTY: RenderDifficulty(); break;
+    case MENU_OPENWORLD_LEVELS: RenderOpenWorldLevels(); break;
+    case MENU_PROFILE_LEVELS: RenderProfileLevels(); break;
     default:
         // The main page, and the frame in which it hands a result to the engine.
         RenderMain();
@@ -140,7 +124,8 @@ void kezGameMenu::RenderProfiles()
     const int32_t count = g_Profiles.m_ProfileCount;
     for (int32_t row = 0; row <= count; ++row) {
         const Colour colour = row == m_Selected ? kSelectedColour : kListColour;
-        Text(RowX(), RowY(row), colour, 1, row < count ? g_Profiles.m_Profiles[row].m_Name : "...return to the main menu");
+        Text(RowX(), RowY(row), colour, 1,
+             row < count ? g_Profiles.m_Profiles[row].m_Name : "...return to the main menu");
     }
     if (m_Selected >= 0 && m_Selected < count) {
         const kezPlayerProfile& profile = g_Profiles.m_Profiles[m_Selected];

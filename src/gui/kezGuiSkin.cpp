@@ -18,7 +18,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "kezgui-window-achievements.png",
     "kezgui-window-achievements-status-0.png",
     "kezgui-window-achievements-status-1.png",
-    "kezgui-window-messages.png",  // 10
+    "kezgui-window-messages.png", // 10
     "kezgui-serverlock-1.png",
     "kezgui-serverlock-2.png",
     "kezgui-serverlock-3.png",
@@ -28,7 +28,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "kezgui-clickcircle.png",
     "kezgui-fadebar.png",
     "kezgui-tool-dos-window.png",
-    "kezgui-tool-voiceprintpassword-window.png",  // 20
+    "kezgui-tool-voiceprintpassword-window.png", // 20
     "tool-interface/kezgui-window-interface.png",
     "tool-interface/kezgui-window-fileview.png",
     "kezgui-tool-firewall-attack.png",
@@ -38,7 +38,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "kezgui-button-cancel.png",
     "kezgui-button-cancel-over.png",
     "tool-interface/kezgui-button-logout-0.png",
-    "tool-interface/kezgui-button-logout-1.png",  // 30
+    "tool-interface/kezgui-button-logout-1.png", // 30
     "tool-interface/kezgui-button-download-0.png",
     "tool-interface/kezgui-button-download-1.png",
     "tool-interface/kezgui-button-upload-0.png",
@@ -48,7 +48,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "tool-interface/kezgui-element-toggle-0.png",
     "tool-interface/kezgui-element-toggle-1.png",
     "tool-interface/kezgui-element-filemarker-0.png",
-    "tool-interface/kezgui-element-filemarker-1.png",  // 40
+    "tool-interface/kezgui-element-filemarker-1.png", // 40
     "tool-interface/kezgui-button-view-0.png",
     "tool-interface/kezgui-button-view-1.png",
     "tool-interface/kezgui-button-close-0.png",
@@ -58,7 +58,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "tool-hardware/kezgui-tool-hardware.png",
     "tool-hardware/kezgui-button-firewall-0.png",
     "tool-hardware/kezgui-button-firewall-1.png",
-    "tool-hardware/kezgui-button-cpu-0.png",  // 50
+    "tool-hardware/kezgui-button-cpu-0.png", // 50
     "tool-hardware/kezgui-button-cpu-1.png",
     "tool-hardware/kezgui-button-integrity-0.png",
     "tool-hardware/kezgui-button-integrity-1.png",
@@ -68,7 +68,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "kezgui-window-keycrack.png",
     "kezgui-window-retinalscan.png",
     "toolbar/kezgui-toolbar.png",
-    "toolbar/kezgui-button-firewall.png",  // 60
+    "toolbar/kezgui-button-firewall.png", // 60
     "toolbar/kezgui-button-firewall-over.png",
     "toolbar/kezgui-button-dos.png",
     "toolbar/kezgui-button-dos-over.png",
@@ -78,7 +78,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "toolbar/kezgui-button-voiceprint-over.png",
     "toolbar/kezgui-button-retina.png",
     "toolbar/kezgui-button-retina-over.png",
-    "toolbar/kezgui-button-keycrack.png",  // 70
+    "toolbar/kezgui-button-keycrack.png", // 70
     "toolbar/kezgui-button-keycrack-over.png",
     "toolbar/kezgui-button-empdos-fill-0.png",
     "toolbar/kezgui-button-empdos-fill-1.png",
@@ -88,7 +88,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "toolbar/kezgui-button-console-over.png",
     "toolbar/kezgui-button-hardware.png",
     "toolbar/kezgui-button-hardware-over.png",
-    "toolbar/kezgui-button-objectives.png",  // 80
+    "toolbar/kezgui-button-objectives.png", // 80
     "toolbar/kezgui-button-objectives-over.png",
     "toolbar/kezgui-button-messages.png",
     "toolbar/kezgui-button-messages-over.png",
@@ -98,7 +98,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "toolbar/kezgui-button-help-over.png",
     "kezgui-toolbar-top.png",
     "kezgui-server-infowindow-left.png",
-    "kezgui-server-infowindow-right.png",  // 90
+    "kezgui-server-infowindow-right.png", // 90
     "targetmap/horiz-scroll-bar.png",
     "targetmap/horiz-scroll-bar-cursor.png",
     "kezgui-window-systemmessage.png",
@@ -108,7 +108,7 @@ const char* const kFileNames[kSkinImageCount] = {
     "kezgui-button-no.png",
     "kezgui-button-no-over.png",
     "kezgui-button-ok-0.png",
-    "kezgui-button-ok-1.png",  // 100
+    "kezgui-button-ok-1.png", // 100
     "kezgui-window-paused.png",
     "new-message-notifier/kezgui-newmessagenotifier.png",
     "new-message-notifier/kezgui-button-read-0.png",
@@ -125,8 +125,8 @@ struct IndexRange {
     int32_t last;
 };
 constexpr IndexRange kLoadOrder[] = {
-    {0, 6}, {11, 13}, {17, 18}, {23, 23}, {19, 19}, {21, 21}, {29, 40}, {22, 22}, {41, 46}, {20, 20},
-    {24, 28}, {14, 16}, {59, 87}, {7, 10}, {47, 58}, {88, 108},
+    {0, 6},   {11, 13}, {17, 18}, {23, 23}, {19, 19}, {21, 21}, {29, 40}, {22, 22},
+    {41, 46}, {20, 20}, {24, 28}, {14, 16}, {59, 87}, {7, 10},  {47, 58}, {88, 108},
 };
 
 // Stands in for an unloaded slot or a bad index so that callers never get a null image.
@@ -135,7 +135,7 @@ kezImage& EmptyImage()
     static kezImage s_Empty;
     return s_Empty;
 }
-}  // namespace
+} // namespace
 
 const char* kezGuiSkin::FileName(int32_t index)
 {

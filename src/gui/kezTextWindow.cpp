@@ -17,7 +17,7 @@ constexpr float kCodeColor2[3] = {0.8f, 0.0f, 0.0f};
 // Opening speeds of a background: the zoom takes half a second, the fade a whole one.
 constexpr float kOpenAlphaSpeed = 1.0f;
 constexpr float kOpenScaleSpeed = 2.0f;
-}  // namespace
+} // namespace
 
 kezTextWindow::kezTextWindow()
 {
@@ -190,8 +190,8 @@ void kezTextWindow::DrawRows()
             color = text[2] == '1' ? kCodeColor1 : kCodeColor2;
             text += 3;
         }
-        g_KezRenderer.RenderText(m_X + m_TextX, m_Y + m_TextY + r * m_LineHeight, color[0], color[1], color[2],
-                                 m_Font, "%s", text);
+        g_KezRenderer.RenderText(m_X + m_TextX, m_Y + m_TextY + r * m_LineHeight, color[0], color[1], color[2], m_Font,
+                                 "%s", text);
     }
 }
 
@@ -211,8 +211,8 @@ void kezTextWindow::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, flo
     g_KezRenderer.RenderThickLine(m_X + x1, m_Y + y1, m_X + x2, m_Y + y2, red, green, blue, width);
 }
 
-void kezTextWindow::DrawText(int32_t x, int32_t y, float red, float green, float blue, int32_t font,
-                             const char* format, ...)
+void kezTextWindow::DrawText(int32_t x, int32_t y, float red, float green, float blue, int32_t font, const char* format,
+                             ...)
 {
     if (IsOpen() != 1)
         return;

@@ -10,11 +10,11 @@ class kezImage;
 class kezTextWindow {
 public:
     static constexpr int32_t kMaxItems = 64;
-    static constexpr int32_t kGridSize = 1024;        // rows kept and columns per row, at most
-    static constexpr int32_t kPendingSize = 262144;   // typewriter queue, terminator included
-    static constexpr int32_t kFormatSize = 1024;      // Print, PrintLine and Type format into this much
-    static constexpr int32_t kDrawTextSize = 4096;    // DrawText formats into this much
-    static constexpr int32_t kCellWidth = 7;          // wrapping rule only; the font is proportional
+    static constexpr int32_t kGridSize = 1024;      // rows kept and columns per row, at most
+    static constexpr int32_t kPendingSize = 262144; // typewriter queue, terminator included
+    static constexpr int32_t kFormatSize = 1024;    // Print, PrintLine and Type format into this much
+    static constexpr int32_t kDrawTextSize = 4096;  // DrawText formats into this much
+    static constexpr int32_t kCellWidth = 7;        // wrapping rule only; the font is proportional
     static constexpr int32_t kCellHeight = 15;
 
     kezTextWindow();

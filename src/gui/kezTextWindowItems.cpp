@@ -25,7 +25,7 @@ bool Inside(int32_t value, int32_t low, int32_t size)
 {
     return low < value && value < low + size;
 }
-}  // namespace
+} // namespace
 
 void kezTextWindow::ClearItems()
 {
@@ -117,8 +117,8 @@ void kezTextWindow::HandleInput(int32_t mouseX, int32_t mouseY, int32_t clicked,
     for (int32_t i = 0; i < kMaxItems; ++i) {
         const int32_t partner = m_HoverPartner[i];
         if (ValidItem(partner)) {
-            const bool hovered = Inside(mouseX, m_X + m_ItemX[i], m_HoverWidth[i]) &&
-                                 Inside(mouseY, m_Y + m_ItemY[i], kHoverHeight);
+            const bool hovered =
+                Inside(mouseX, m_X + m_ItemX[i], m_HoverWidth[i]) && Inside(mouseY, m_Y + m_ItemY[i], kHoverHeight);
             if (hovered) {
                 m_ItemVisible[partner] = 1;
                 if (partner != m_LastHover) {

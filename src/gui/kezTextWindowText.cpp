@@ -13,8 +13,8 @@
 #include <cstring>
 
 namespace {
-constexpr int32_t kFileLineSize = 1000;  // 999 characters and the terminator
-constexpr int32_t kColorCodeLength = 3;  // "/c1", "/c2"
+constexpr int32_t kFileLineSize = 1000; // 999 characters and the terminator
+constexpr int32_t kColorCodeLength = 3; // "/c1", "/c2"
 constexpr float kTypeInterval = 1.0f / 66.0f;
 constexpr int32_t kTicksEvery = 13;
 const char* const kTypeTickSound = "kez-audio/kez-audiofx-typetick.wav";
@@ -23,7 +23,7 @@ bool BeginsWithColorCode(const char* text)
 {
     return text[0] == '/' && text[1] == 'c';
 }
-}  // namespace
+} // namespace
 
 int32_t kezTextWindow::UsableRows() const
 {
@@ -48,8 +48,9 @@ void kezTextWindow::PrintText(const char* text)
     const int32_t rows = UsableRows();
     // Owners may have shrunk m_Rows or moved the cursor themselves.
     m_CursorRow = std::clamp(m_CursorRow, 0, rows - 1);
-    const int32_t extra = (BeginsWithColorCode(m_Text[m_CursorRow]) || BeginsWithColorCode(text)) ? kColorCodeLength : 0;
-    const int32_t limit = UsableColumns() + extra;  // cells per row, colour code included
+    const int32_t extra =
+        (BeginsWithColorCode(m_Text[m_CursorRow]) || BeginsWithColorCode(text)) ? kColorCodeLength : 0;
+    const int32_t limit = UsableColumns() + extra; // cells per row, colour code included
     m_CursorColumn = std::clamp(m_CursorColumn, 0, kGridSize - 2);
 
     for (const char* p = text; *p; ++p) {

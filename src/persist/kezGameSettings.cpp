@@ -13,9 +13,9 @@ kezGameSettings g_Settings;
 namespace {
 
 const char* const kDefaultLines[] = {
-    "video_fullscreen 1",   "video_windowed_width 1024", "video_windowed_height 600",
+    "video_fullscreen 1",    "video_windowed_width 1024", "video_windowed_height 600",
     "sound_volume_music 60", "sound_volume_fx 50",        "input_softtouch 1",
-    "game_autosubmit 0",    "game_ow_name kezPlayer",    "game_openworld_state nnnnnnnnn",
+    "game_autosubmit 0",     "game_ow_name kezPlayer",    "game_openworld_state nnnnnnnnn",
 };
 
 bool WriteDefaults(const char* path)

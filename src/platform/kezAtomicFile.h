@@ -8,7 +8,7 @@ class kezAtomicFile {
 public:
     // Opens "<path>.tmp" for writing; File() is none when that fails.
     explicit kezAtomicFile(const char* path);
-    ~kezAtomicFile();  // abandons the temporary file unless Commit succeeded
+    ~kezAtomicFile(); // abandons the temporary file unless Commit succeeded
     kezAtomicFile(const kezAtomicFile&) = delete;
     kezAtomicFile& operator=(const kezAtomicFile&) = delete;
 

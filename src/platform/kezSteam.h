@@ -10,7 +10,10 @@ using SteamLeaderboard_t = uint64_t;
 constexpr SteamAPICall_t k_SteamAPICallInvalid = 0;
 
 enum kezSteamResult : int32_t { k_EResultOK = 1, k_EResultFail = 2, k_EResultInvalidParam = 8 };
-enum kezLeaderboardUploadMethod : int32_t { k_ELeaderboardUploadScoreMethodKeepBest = 1, k_ELeaderboardUploadScoreMethodForceUpdate = 2 };
+enum kezLeaderboardUploadMethod : int32_t {
+    k_ELeaderboardUploadScoreMethodKeepBest = 1,
+    k_ELeaderboardUploadScoreMethodForceUpdate = 2
+};
 
 // Callback and call-result records. Each carries its kind so that registration can match them.
 enum kezSteamCallbackKind : int32_t {
@@ -90,8 +93,8 @@ public:
     bool SetStat(const char* name, float value);
     bool UpdateAvgRateStat(const char* name, float countThisSession, double sessionLength);
     SteamAPICall_t FindLeaderboard(const char* name);
-    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t leaderboard, kezLeaderboardUploadMethod method, int32_t score,
-                                          const int32_t* details, int32_t detailCount);
+    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t leaderboard, kezLeaderboardUploadMethod method,
+                                          int32_t score, const int32_t* details, int32_t detailCount);
 };
 
 // Each returns its interface, or none while the platform is absent.
@@ -101,8 +104,7 @@ kezSteamUser* SteamUser();
 kezSteamUtils* SteamUtils();
 
 // A callback bound to an owner's method; registers itself for as long as it lives.
-template <class Owner, class Record>
-class kezSteamCallback : public kezSteamCallbackBase {
+template <class Owner, class Record> class kezSteamCallback : public kezSteamCallbackBase {
 public:
     using Handler = void (Owner::*)(Record*);
     kezSteamCallback(Owner* owner, Handler handler) : m_Owner(owner), m_Handler(handler)
@@ -125,8 +127,7 @@ private:
 };
 
 // The answer to one pending call, delivered once.
-template <class Owner, class Record>
-class kezSteamCallResult : public kezSteamCallbackBase {
+template <class Owner, class Record> class kezSteamCallResult : public kezSteamCallbackBase {
 public:
     using Handler = void (Owner::*)(Record*, bool ioFailure);
     kezSteamCallResult() { m_Kind = Record::k_Kind; }

@@ -31,8 +31,8 @@ int32_t sysTranslateKey(SDL_Keycode key)
 int32_t sysFilterTextInput(const char* text)
 {
     const int c = tolower(static_cast<unsigned char>(text[0]));
-    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == ':' || c == '_' ||
-                         c == '.' || c == '-';
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == ':' || c == '_' || c == '.' || c == '-';
     return allowed ? c : KEY_NONE;
 }
 

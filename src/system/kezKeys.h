@@ -22,7 +22,7 @@ enum : int32_t {
     KEY_F9 = -13,
     KEY_F11 = -14,
     KEY_F12 = -15,
-    KEY_UP = -16,  // F10 gives the same code
+    KEY_UP = -16, // F10 gives the same code
     KEY_DOWN = -17,
     KEY_PAUSE = -22,
 };

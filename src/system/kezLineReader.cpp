@@ -25,7 +25,7 @@ bool kezLineReader::ReadLine(char* buffer, size_t size)
 
     size_t length = 0;
     bool readAny = false;
-    bool ended = false;  // stop storing after a NUL
+    bool ended = false; // stop storing after a NUL
     int c;
     while ((c = getc(m_File)) != EOF) {
         readAny = true;

@@ -63,11 +63,8 @@ void sysApplyEvent(const SDL_Event& event, kezFrameEvents& frame)
             frame.m_Clicked = 1;
         }
         break;
-    case SDL_QUIT:
-        frame.m_CloseRequested = true;
-        break;
-    default:
-        break;
+    case SDL_QUIT: frame.m_CloseRequested = true; break;
+    default: break;
     }
 }
 

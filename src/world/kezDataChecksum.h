@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-constexpr uint32_t kChecksumWeightMoney = 1;      // dollars dominate the sum already
-constexpr uint32_t kChecksumWeightIntegrity = 3;  // small values: distinct odd weights keep them apart
+constexpr uint32_t kChecksumWeightMoney = 1;     // dollars dominate the sum already
+constexpr uint32_t kChecksumWeightIntegrity = 3; // small values: distinct odd weights keep them apart
 constexpr uint32_t kChecksumWeightCPU = 5;
 constexpr uint32_t kChecksumWeightFirewall = 7;
 

@@ -36,8 +36,8 @@ void LoadDnsTable(const char* modName)
         const bool named = kezNextWord(cursor, entry.m_Name, sizeof entry.m_Name);
         if (!named || !kezNextWord(cursor, entry.m_Address, sizeof entry.m_Address)) {
             if (line[strspn(line, " \t\r\v\f")] != '\0')
-                sysLogDebug("kezGameLevel::SetGameMod(%s) - DNS line %d holds fewer than two words, skipped",
-                            modName, reader.LineNumber());
+                sysLogDebug("kezGameLevel::SetGameMod(%s) - DNS line %d holds fewer than two words, skipped", modName,
+                            reader.LineNumber());
             continue;
         }
         if (g_DnsCount >= kMaxDnsEntries) {

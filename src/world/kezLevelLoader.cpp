@@ -49,8 +49,7 @@ void ParseTypeLine(const char* line, int32_t& type, char* words[], int wordCount
 
 // snprintf into a record's path buffer; a path that doesn't fit is refused rather than cut, since a cut
 // path could name some other file.
-bool FormatPath(char* out, size_t size, const char* format, const char* a, const char* b, const char* c,
-                const char* d)
+bool FormatPath(char* out, size_t size, const char* format, const char* a, const char* b, const char* c, const char* d)
 {
     const int length = snprintf(out, size, format, a, b, c, d);
     if (length < 0 || static_cast<size_t>(length) >= size) {
@@ -99,8 +98,8 @@ void kezGameLevel::LoadLevel(int32_t levelIndex)
     if (pictureHeight == 512) {
         // Positions are given on a 1024-pixel-high map; the 512 picture is half of that.
         mapScale /= 2.0f;
-        sysLogDebug("kezGameLevel::LoadLevel(%s) - Targetmap re-adjusted to: (%d,%d)(%2.2f)", levelName,
-                    m_MapWidth, m_MapHeight, mapScale);
+        sysLogDebug("kezGameLevel::LoadLevel(%s) - Targetmap re-adjusted to: (%d,%d)(%2.2f)", levelName, m_MapWidth,
+                    m_MapHeight, mapScale);
     }
 
     float checkX[kMaxServers] = {};
@@ -130,8 +129,8 @@ bool kezGameLevel::LoadServerList(const char* levelName, float mapScale, float c
     int32_t announced = kezParseInt(word);
     sysLogDebug("kezGameLevel::LoadLevel(%s) - %d servers ", levelName, announced);
     if (announced > kMaxServers)
-        sysLog("kezGameLevel::LoadLevel(%s) - %d servers announced, only the first %d are kept", levelName,
-               announced, kMaxServers);
+        sysLog("kezGameLevel::LoadLevel(%s) - %d servers announced, only the first %d are kept", levelName, announced,
+               kMaxServers);
     uint32_t checksum = 0;
 
     bool complete = true;
@@ -168,8 +167,8 @@ bool kezGameLevel::LoadServerList(const char* levelName, float mapScale, float c
     return true;
 }
 
-bool kezGameLevel::LoadServer(const char* levelName, kezServer& server, int32_t index, float mapScale,
-                              float& checkX, float& checkY)
+bool kezGameLevel::LoadServer(const char* levelName, kezServer& server, int32_t index, float mapScale, float& checkX,
+                              float& checkY)
 {
     char path[kPathSize];
     sysLogDebug("kezGameLevel::LoadLevel(%s) - (%s) ", levelName, server.m_Name);
@@ -190,10 +189,9 @@ bool kezGameLevel::LoadServer(const char* levelName, kezServer& server, int32_t 
                           kezTruncate(static_cast<double>(rawY) * mapScale));
     sysLogDebug("kezGameLevel::LoadLevel(%s) - server (%d,%d)", levelName, server.m_ScreenX, server.m_ScreenY);
 
-    int32_t* const values[] = {&server.m_LabelRight, &server.m_AI,         &server.m_Revealed,
-                               &server.m_Integrity,  &server.m_Firewall,   &server.m_CPU,
-                               &server.m_VoicePrint, &server.m_RetinaScan, &server.m_EncryptionKey,
-                               &server.m_Money};
+    int32_t* const values[] = {&server.m_LabelRight,    &server.m_AI,   &server.m_Revealed,   &server.m_Integrity,
+                               &server.m_Firewall,      &server.m_CPU,  &server.m_VoicePrint, &server.m_RetinaScan,
+                               &server.m_EncryptionKey, &server.m_Money};
     for (int32_t* value : values) {
         ReadNumberLine(info, line, sizeof line);
         // Read like "%d": a line without a number leaves the start value (integrity 10, firewall 4, CPU 2).
@@ -202,12 +200,11 @@ bool kezGameLevel::LoadServer(const char* levelName, kezServer& server, int32_t 
         if (cursor != line)
             *value = number;
         else
-            sysLog("kezGameLevel::LoadLevel(%s) - (%s) info line %d holds no number, %d kept", levelName,
-                   server.m_Name, info.LineNumber(), *value);
+            sysLog("kezGameLevel::LoadLevel(%s) - (%s) info line %d holds no number, %d kept", levelName, server.m_Name,
+                   info.LineNumber(), *value);
     }
 
-    if (server.m_Firewall == 0 && server.m_RetinaScan == 0 && server.m_VoicePrint == 0 &&
-        server.m_EncryptionKey == 0) {
+    if (server.m_Firewall == 0 && server.m_RetinaScan == 0 && server.m_VoicePrint == 0 && server.m_EncryptionKey == 0) {
         server.m_AccessTimer = kAccessNeverExpires;
         m_Servers[kLocalhost].m_KnownAccessCode[index] = server.m_AccessCode;
     }
@@ -296,8 +293,8 @@ void kezGameLevel::LoadServerFiles(const char* levelName, kezServer& server)
                announced, server.m_Name, kMaxFiles);
     for (int32_t k = 0; k < announced && server.m_FileCount < kMaxFiles; ++k) {
         if (!words.NextWord(name, sizeof name)) {
-            sysLog("kezGameLevel::LoadLevel(%s) - the file list of (%s) ends after %d names", levelName,
-                   server.m_Name, k);
+            sysLog("kezGameLevel::LoadLevel(%s) - the file list of (%s) ends after %d names", levelName, server.m_Name,
+                   k);
             break;
         }
         if (!kezModFiles::CheckName("kezGameLevel::LoadLevel() - file name", name))
@@ -366,8 +363,8 @@ void kezGameLevel::LoadMessages(const char* levelName)
     const int32_t announced = kezParseInt(line);
     sysLogDebug("kezGameLevel::LoadLevel(%s) - %d messages", levelName, announced);
     if (announced > kMaxMessages)
-        sysLog("kezGameLevel::LoadLevel(%s) - %d messages announced, only the first %d are kept", levelName,
-               announced, kMaxMessages);
+        sysLog("kezGameLevel::LoadLevel(%s) - %d messages announced, only the first %d are kept", levelName, announced,
+               kMaxMessages);
     for (int32_t i = 0; i < announced && i < kMaxMessages; ++i) {
         if (!reader.ReadLine(line, sizeof line)) {
             sysLog("kezGameLevel::LoadLevel(%s) - the messages end after %d entries", levelName, i);
@@ -444,8 +441,8 @@ int32_t kezGameLevel::LoadAISettings(const char* levelName)
     if (kezModFiles::OpenText(reader, path)) {
         int32_t* const settings[] = {&m_AISetting_AIAttackTarget, &m_AISetting_MoneyDest, &m_AISetting_MoneySpend,
                                      &m_AISetting_Deathmatch, &findTheFile};
-        const char* const names[] = {"m_AISetting_AIAttackTarget", "m_AISetting_MoneyDest",
-                                     "m_AISetting_MoneySpend", "m_AISetting_Deathmatch", "findTheFile"};
+        const char* const names[] = {"m_AISetting_AIAttackTarget", "m_AISetting_MoneyDest", "m_AISetting_MoneySpend",
+                                     "m_AISetting_Deathmatch", "findTheFile"};
         // A line without a number keeps the no-file default, never what the previous level set (a money
         // destination of 0 would quietly pay the player).
         const int32_t defaults[] = {-1, -1, 0, 0, 0};

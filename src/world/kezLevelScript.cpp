@@ -39,7 +39,7 @@ void kezGameLevel::UpdateObjective(kezObjective& objective, float dt)
     };
 
     switch (objective.m_Type) {
-    case 1:  // time limit
+    case 1: // time limit
         if (objective.m_Status == kObjectiveCompleted) {
             objective.m_Value -= dt;
             if (objective.m_Value <= 0.0f) {
@@ -48,57 +48,57 @@ void kezGameLevel::UpdateObjective(kezObjective& objective, float dt)
             }
         }
         break;
-    case 2:  // hack a server
+    case 2: // hack a server
         if (objective.m_Status == kObjectivePending) {
             const int32_t index = GetServerIndex(objective.m_Param1);
             if (index >= 0 && ServerHasAccess(index))
                 objective.m_Status = kObjectiveCompleted;
         }
         break;
-    case 3:  // destroy a server
+    case 3: // destroy a server
         if (objective.m_Status == kObjectivePending) {
             const int32_t index = GetServerIndex(objective.m_Param1);
             if (index >= 0 && m_Servers[index].m_Integrity == 0)
                 objective.m_Status = kObjectiveCompleted;
         }
         break;
-    case 4:  // keep the trace level down
+    case 4: // keep the trace level down
         objective.m_Status = localhost.m_TraceLevel <= objective.m_Value ? kObjectiveCompleted : kObjectiveFailed;
         break;
-    case 5:  // earn money, once
+    case 5: // earn money, once
         if (localhost.m_Money >= kezParseInt(objective.m_Param1))
             objective.m_Status = kObjectiveCompleted;
         break;
-    case 6: {  // a file on a server
+    case 6: { // a file on a server
         const int32_t index = GetServerIndex(objective.m_Param1);
         completedWhen(index >= 0 && m_Servers[index].HasFile(objective.m_Param2));
         break;
     }
-    case 7:  // a file on the localhost
+    case 7: // a file on the localhost
         completedWhen(localhost.HasFile(objective.m_Param2));
         break;
-    case 8:    // a switch on
-    case 9: {  // a switch off
+    case 8:   // a switch on
+    case 9: { // a switch off
         const int32_t index = GetServerIndex(objective.m_Param1);
         const int32_t sw = SwitchIndex(objective.m_Param2);
         const int32_t wanted = objective.m_Type == 8 ? 1 : 0;
         completedWhen(index >= 0 && sw >= 0 && m_Servers[index].m_SwitchState[sw] == wanted);
         break;
     }
-    case 10: {  // a server holds an amount
+    case 10: { // a server holds an amount
         const int32_t index = GetServerIndex(objective.m_Param2);
         completedWhen(index >= 0 && m_Servers[index].m_Money >= kezParseInt(objective.m_Param1));
         break;
     }
-    case 11:  // hold an amount
+    case 11: // hold an amount
         completedWhen(localhost.m_Money >= kezParseInt(objective.m_Param1));
         break;
-    case 12: {  // a file gone from a server
+    case 12: { // a file gone from a server
         const int32_t index = GetServerIndex(objective.m_Param1);
         completedWhen(index >= 0 && !m_Servers[index].HasFile(objective.m_Param2));
         break;
     }
-    case 101:  // destroy every AI server
+    case 101: // destroy every AI server
         if (objective.m_Status == kObjectivePending) {
             bool anyLeft = false;
             for (int32_t i = 1; i < m_ServerCount; ++i)
@@ -108,8 +108,7 @@ void kezGameLevel::UpdateObjective(kezObjective& objective, float dt)
                 objective.m_Status = kObjectiveCompleted;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -117,14 +116,10 @@ bool kezGameLevel::MessageConditionMet(const kezMessage& message, int32_t condit
 {
     const kezServer& localhost = m_Servers[kLocalhost];
     switch (condition) {
-    case 1:
-        return message.m_Time < m_LevelTime;
-    case 3:
-        return localhost.m_Money >= kezParseInt(message.m_Param1);
-    case 4:
-        return localhost.HasFile(message.m_Param1);
-    default:
-        break;
+    case 1: return message.m_Time < m_LevelTime;
+    case 3: return localhost.m_Money >= kezParseInt(message.m_Param1);
+    case 4: return localhost.HasFile(message.m_Param1);
+    default: break;
     }
     if (condition < 2 || condition > 9)
         return false;
@@ -134,21 +129,16 @@ bool kezGameLevel::MessageConditionMet(const kezMessage& message, int32_t condit
         return false;
     const kezServer& server = m_Servers[index];
     switch (condition) {
-    case 2:
-        return ServerHasAccess(index);
+    case 2: return ServerHasAccess(index);
     case 5:
     case 7: {
         const int32_t sw = SwitchIndex(message.m_Param2);
         return sw >= 0 && server.m_SwitchState[sw] == (condition == 5 ? 1 : 0);
     }
-    case 6:
-        return server.HasFile(message.m_Param2);
-    case 8:
-        return !server.HasFile(message.m_Param2);
-    case 9:
-        return server.m_Integrity == 0;
-    default:
-        return false;
+    case 6: return server.HasFile(message.m_Param2);
+    case 8: return !server.HasFile(message.m_Param2);
+    case 9: return server.m_Integrity == 0;
+    default: return false;
     }
 }
 
@@ -185,8 +175,8 @@ void kezGameLevel::Update(kezTextWindow& objectivesWindow, kezTextWindow& status
     }
 
     for (int32_t i = 0; i < m_ObjectiveCount && i < kezTextWindow::kMaxItems; ++i) {
-        const int32_t mark = m_Objectives[i].m_Status == kObjectiveCompleted ? kSkinObjectivesStatus1
-                                                                             : kSkinObjectivesStatus0;
+        const int32_t mark =
+            m_Objectives[i].m_Status == kObjectiveCompleted ? kSkinObjectivesStatus1 : kSkinObjectivesStatus0;
         objectivesWindow.SetItem(i, g_Skin.Image(mark), 20, 45 + 40 * i, 1);
     }
 
@@ -202,15 +192,13 @@ void kezGameLevel::Update(kezTextWindow& objectivesWindow, kezTextWindow& status
         }
         if (condition > kRevealFlag) {
             condition -= kRevealFlag;
-            action = kezTriggerAction::Reveal;  // a code with both flags reveals only
+            action = kezTriggerAction::Reveal; // a code with both flags reveals only
         }
         if (!MessageConditionMet(message, condition))
             continue;
 
         switch (action) {
-        case kezTriggerAction::Deliver:
-            DeliverMessage(i);
-            break;
+        case kezTriggerAction::Deliver: DeliverMessage(i); break;
         case kezTriggerAction::Reveal: {
             message.m_Delivered = 1;
             const int32_t index = GetServerIndex(message.m_Param3);

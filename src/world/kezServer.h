@@ -68,7 +68,7 @@ public:
     char m_FileName[kMaxFiles][kTextSize];
     char m_FilePath[kMaxFiles][kTextSize];
     int32_t m_CameraView;
-    kezImage* m_CameraViewImage = nullptr;  // owned by the level (released when replaced and at exit)
+    kezImage* m_CameraViewImage = nullptr; // owned by the level (released when replaced and at exit)
     int32_t m_OpenWorld;
     char m_BypassVoicePrint[kPasswordSize];
     char m_BypassRetinaScan[kPasswordSize];

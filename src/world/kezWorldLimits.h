@@ -4,7 +4,7 @@
 #include <cstdint>
 
 constexpr int32_t kMaxLevels = 100;
-constexpr int32_t kMaxServers = 50;  // the localhost included
+constexpr int32_t kMaxServers = 50; // the localhost included
 constexpr int32_t kMaxFiles = 10;
 constexpr int32_t kMaxSwitches = 3;
 constexpr int32_t kMaxObjectives = 20;

@@ -52,7 +52,10 @@ protected:
         g_AISetting_MoneySpend = 0;
         sysCloseLogs();
     }
-    int32_t Step(int32_t paused = 0) { return UpdateAI(4, m_Level->m_Servers, m_Level->m_ServerCount, *m_Ticker, paused); }
+    int32_t Step(int32_t paused = 0)
+    {
+        return UpdateAI(4, m_Level->m_Servers, m_Level->m_ServerCount, *m_Ticker, paused);
+    }
     kezServer& S(int i) { return m_Level->m_Servers[i]; }
     void OpenWorld()
     {
@@ -78,7 +81,7 @@ protected:
 
 TEST_F(ServerAITest, AnAngrierServerAttacksSooner)
 {
-    g_Difficulty = 1.0f;  // the countdown starts at 150
+    g_Difficulty = 1.0f; // the countdown starts at 150
     kezServer& ai = S(4);
     ai.m_HostileCountDown = 150.0f;
     ai.m_DosCharge = 75.0f;
@@ -91,7 +94,7 @@ TEST_F(ServerAITest, AnAngrierServerAttacksSooner)
 
 TEST_F(ServerAITest, WithNothingToAttackItWaitsAFullCountdown)
 {
-    EXPECT_EQ(Step(), 0);  // story level, localhost firewall 4, charges empty
+    EXPECT_EQ(Step(), 0); // story level, localhost firewall 4, charges empty
     EXPECT_FLOAT_EQ(S(4).m_HostileCountDown, 180.0f);
     EXPECT_EQ(FramesToAttack(1490), -1);
     EXPECT_FLOAT_EQ(S(0).m_Integrity, 10);
@@ -107,8 +110,10 @@ TEST_F(ServerAITest, InAStoryLevelTheKindFollowsChargesAndTheTargetsFirewall)
         int32_t integrity;
         int32_t dosAttacks, empAttacks, firewallAttacks;
     } cases[] = {
-        {"dos", 75.0f, 0.0f, 4, 10, 1, 0, 0},     {"emp wins over dos", 75.0f, 75.0f, 4, 10, 0, 1, 0},
-        {"firewall wins", 75.0f, 75.0f, 0, 10, 0, 0, 1}, {"destroyed target", 75.0f, 75.0f, 0, 0, 0, 0, 0},
+        {"dos", 75.0f, 0.0f, 4, 10, 1, 0, 0},
+        {"emp wins over dos", 75.0f, 75.0f, 4, 10, 0, 1, 0},
+        {"firewall wins", 75.0f, 75.0f, 0, 10, 0, 0, 1},
+        {"destroyed target", 75.0f, 75.0f, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -135,7 +140,7 @@ TEST_F(ServerAITest, AForcedTargetIsAttackedInsteadOfTheLocalhost)
     EXPECT_EQ(S(2).m_Integrity, 9);
     EXPECT_EQ(m_Sounds.Count(kIncoming), 0);
 
-    g_AISetting_AIAttackTarget = 77;  // not a server: no attack
+    g_AISetting_AIAttackTarget = 77; // not a server: no attack
     S(4).m_HostileCountDown = S(4).m_Hostile;
     S(4).m_DosCharge = 75.0f;
     EXPECT_EQ(Step(), 0);
@@ -170,10 +175,10 @@ TEST_F(ServerAITest, FreeChoicePicksTheRichestReachableVictim)
 TEST_F(ServerAITest, FreeChoiceSkipsHackedDeadAndTooStrongVictims)
 {
     OpenWorld();
-    S(0).m_Firewall = 9;                            // beyond the AI's power of 2 + 3 (s3 hacked)
-    S(1).m_Integrity = 0;                           // destroyed
+    S(0).m_Firewall = 9;  // beyond the AI's power of 2 + 3 (s3 hacked)
+    S(1).m_Integrity = 0; // destroyed
     S(3).m_CPU = 3;
-    S(4).m_KnownAccessCode[3] = S(3).m_AccessCode;  // already hacked
+    S(4).m_KnownAccessCode[3] = S(3).m_AccessCode; // already hacked
     S(2).m_Firewall = 5;
     ASSERT_EQ(Step(), 1);
     EXPECT_EQ(S(4).m_AttackTarget, 2);
@@ -186,7 +191,7 @@ TEST_F(ServerAITest, FreeEmpAndDosPassesNeedMoreThanTheLocalhostHas)
         bool emp;
         int32_t firewall[4];
         int32_t integrity[4];
-        int32_t expected;  // -1: no attack
+        int32_t expected; // -1: no attack
     } cases[] = {
         {"strongest firewall", true, {5, 6, 8, 7}, {10, 10, 10, 10}, 2},
         {"then highest integrity", true, {5, 5, 3, 5}, {10, 11, 12, 10}, 2},
@@ -200,7 +205,7 @@ TEST_F(ServerAITest, FreeEmpAndDosPassesNeedMoreThanTheLocalhostHas)
             S(i).m_Firewall = c.firewall[i];
             S(i).m_Integrity = c.integrity[i];
         }
-        S(4).m_CPU = 1;  // too weak for any firewall
+        S(4).m_CPU = 1; // too weak for any firewall
         (c.emp ? S(4).m_EmpCharge : S(4).m_DosCharge) = 75.0f;
         const int32_t attacked = Step();
         if (c.expected < 0) {
@@ -246,7 +251,7 @@ TEST_F(ServerAITest, AnEmpCanDestroyItsVictim)
     ASSERT_EQ(Step(), 1);
     EXPECT_EQ(S(1).m_Firewall, 0);
     EXPECT_EQ(S(1).m_Integrity, 0);
-    EXPECT_FLOAT_EQ(S(1).m_Hostile, 30.0f);  // 20 + 5 x difficulty
+    EXPECT_FLOAT_EQ(S(1).m_Hostile, 30.0f); // 20 + 5 x difficulty
     EXPECT_FLOAT_EQ(S(4).m_EmpCharge, 0.0f);
     EXPECT_FLOAT_EQ(S(4).m_HostileCountDown, 120.0f);
 }
@@ -272,10 +277,10 @@ TEST_F(ServerAITest, ReadingMessagesStopsOnlyTheCountdown)
     ai.m_Firewall = 2;
     EXPECT_EQ(Step(1), 0);
     EXPECT_FLOAT_EQ(ai.m_HostileCountDown, 100.0f);
-    EXPECT_EQ(ai.m_Firewall, 3);  // spending still happens
+    EXPECT_EQ(ai.m_Firewall, 3); // spending still happens
     ai.m_HostileCountDown = ai.m_Hostile;
     S(1).m_Firewall = 0;
-    EXPECT_EQ(Step(1), 1);  // an attack already due still happens
+    EXPECT_EQ(Step(1), 1); // an attack already due still happens
 }
 
 TEST_F(ServerAITest, SpendingUpgradesAndFundsTheDestination)

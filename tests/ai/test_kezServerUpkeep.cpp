@@ -64,7 +64,7 @@ TEST_F(UpkeepTest, ChargesFillInTheirTimeByCPU)
         Run(server, 4);
         EXPECT_FLOAT_EQ(server.m_EmpCharge, 75.0f) << c.cpu;
     }
-    EXPECT_EQ(m_Sounds.Count(kReady), 0);  // only the localhost announces
+    EXPECT_EQ(m_Sounds.Count(kReady), 0); // only the localhost announces
     EXPECT_EQ(WindowText(*m_Status), "");
 }
 
@@ -140,7 +140,7 @@ TEST_F(UpkeepTest, ADeathmatchServerRespawnsAfterTenSeconds)
     EXPECT_EQ(server.m_Revealed, 1);
     EXPECT_EQ(server.m_StoleMoney, 0);
     EXPECT_FLOAT_EQ(server.m_RespawnTimer, 10.0f);
-    EXPECT_FALSE(server.HasAccess(S(0).m_KnownAccessCode[1]));  // the earlier hack no longer counts
+    EXPECT_FALSE(server.HasAccess(S(0).m_KnownAccessCode[1])); // the earlier hack no longer counts
     EXPECT_EQ(WindowText(*m_Status), "s1 RESPAWNED!\n");
     EXPECT_EQ(m_Sounds.Count("kez-audio/kez-audiofx-system-activated.wav"), 1);
 
@@ -161,7 +161,7 @@ TEST_F(UpkeepTest, HackedAccessRunsOut)
     EXPECT_FLOAT_EQ(server.m_AccessTimer, -1.0f);
     EXPECT_FALSE(server.HasAccess(S(0).m_KnownAccessCode[1]));
 
-    S(2).m_AccessTimer = 365.0f;  // an undefended server
+    S(2).m_AccessTimer = 365.0f; // an undefended server
     Run(S(2), 5000);
     EXPECT_FLOAT_EQ(S(2).m_AccessTimer, 365.0f);
 

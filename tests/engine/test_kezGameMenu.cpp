@@ -17,8 +17,8 @@ TEST_F(MenuTest, MainPageHitAreaOn1280x800)
     EXPECT_EQ(menu.m_BackgroundY, -50);
     struct Case {
         int x, y, row;
-    } cases[] = {{461, 297, 0}, {759, 326, 0}, {460, 300, -1}, {760, 300, -1}, {600, 296, -1}, {600, 327, 1},
-                 {600, 492, 6}};
+    } cases[] = {{461, 297, 0},  {759, 326, 0}, {460, 300, -1}, {760, 300, -1},
+                 {600, 296, -1}, {600, 327, 1}, {600, 492, 6}};
     for (const Case& c : cases)
         EXPECT_EQ(menu.RowAt(c.x, c.y), c.row) << c.x << "," << c.y;
 

@@ -59,7 +59,7 @@ const char* LetterShape(int c)
             return glyph.rows;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 void WriteBlockFont(const std::string& basePath)
 {
@@ -67,7 +67,8 @@ void WriteBlockFont(const std::string& basePath)
         const int c = (y / 32) * 16 + x / 32;
         const int cx = x % 32;
         const int cy = y % 32;
-        const bool set = Printable(c) && cx < kBlockGlyphWidth - 1 && cy >= kGlyphTop && cy < kGlyphTop + kBlockGlyphHeight;
+        const bool set =
+            Printable(c) && cx < kBlockGlyphWidth - 1 && cy >= kGlyphTop && cy < kGlyphTop + kBlockGlyphHeight;
         return set ? kezRgba(255, 255, 255) : kezRgba(0, 0, 0, 0);
     });
     kezWriteFontWidths(basePath + ".ini", [](int c) { return (Printable(c) || c == ' ') ? kBlockGlyphWidth : 0; });
@@ -95,7 +96,7 @@ void Listen(const char* path)
     if (s_Listener)
         s_Listener->m_Played.emplace_back(path);
 }
-}  // namespace
+} // namespace
 
 GuiSoundListener::GuiSoundListener()
 {

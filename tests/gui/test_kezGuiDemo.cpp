@@ -112,4 +112,4 @@ TEST_F(GuiDemo, WindowOpensWithRowsButtonAndSlider)
     EXPECT_EQ(m_Canvas.Pixel(100 + 280 + 95 + 8, 60 + 190 + 8), kezRgba(230, 200, 60));
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,8 @@ TEST_F(GuiGameDemo, ConsoleQuestionAndSliderWithTheGameSkin)
     console->PrintLine("> ls");
     console->PrintLine("accounts.db   transfers.log   100%% of quota");
     console->PrintLine("/c2[ERROR] Access denied");
-    console->PrintLine("%s", "A long line from a data file wraps at the column count of the window, and goes on in the default grey.");
+    console->PrintLine(
+        "%s", "A long line from a data file wraps at the column count of the window, and goes on in the default grey.");
     console->Show();
 
     auto question = NewWindow();
@@ -74,4 +75,4 @@ TEST_F(GuiGameDemo, ConsoleQuestionAndSliderWithTheGameSkin)
     kezImage::ForgetRenderer(canvas.Renderer());
 }
 
-}  // namespace
+} // namespace

@@ -27,8 +27,9 @@ TEST_F(GuiSkin, EverySlotHoldsAnImageEvenWhenItsFileIsMissing)
     EXPECT_EQ(g_Skin.Image(kSkinInterfaceWindow)->m_Width, 40);
     EXPECT_NE(g_Skin.Image(kSkinInterfaceWindow)->m_Texture, nullptr);
     EXPECT_EQ(g_Skin.Image(kSkinWindowConsole)->m_Texture, nullptr);
-    EXPECT_NE(Log().find("kezImage::LoadFromFile(kez-skins/kez-black/kezgui-window-console.png) - FAILED TO LOAD IMAGE"),
-              std::string::npos);
+    EXPECT_NE(
+        Log().find("kezImage::LoadFromFile(kez-skins/kez-black/kezgui-window-console.png) - FAILED TO LOAD IMAGE"),
+        std::string::npos);
 
     // Loading again replaces every image.
     g_Skin.Image(kSkinInterfaceWindow)->m_Alpha = 0.25f;
@@ -43,8 +44,8 @@ TEST_F(GuiSkin, LoadsInTheLoggedOrder)
     g_Skin.Load("kez-black");
     // Every image once, in this order: 0-6, 11-13, 17, 18, 23, 19, 21, 29-40, 22, 41-46, 20, 24-28, 14-16,
     // 59-87, 7-10, 47-58, 88-108.
-    const int ranges[][2] = {{0, 6},   {11, 13}, {17, 18}, {23, 23}, {19, 19}, {21, 21}, {29, 40},  {22, 22},
-                             {41, 46}, {20, 20}, {24, 28}, {14, 16}, {59, 87}, {7, 10},  {47, 58},  {88, 108}};
+    const int ranges[][2] = {{0, 6},   {11, 13}, {17, 18}, {23, 23}, {19, 19}, {21, 21}, {29, 40}, {22, 22},
+                             {41, 46}, {20, 20}, {24, 28}, {14, 16}, {59, 87}, {7, 10},  {47, 58}, {88, 108}};
     std::vector<std::string> expected;
     for (const auto& range : ranges)
         for (int index = range[0]; index <= range[1]; ++index)
@@ -83,7 +84,8 @@ TEST_F(GuiSkin, TheTwoSystemMessageWindowsAreSeparateImages)
 TEST_F(GuiSkin, PathsJoinFolderSkinAndFile)
 {
     g_Skin.Load("kez-black");
-    EXPECT_STREQ(g_Skin.FormatPath(kezGuiSkin::FileName(21)), "kez-skins/kez-black/tool-interface/kezgui-window-interface.png");
+    EXPECT_STREQ(g_Skin.FormatPath(kezGuiSkin::FileName(21)),
+                 "kez-skins/kez-black/tool-interface/kezgui-window-interface.png");
     EXPECT_STREQ(kezGuiSkin::FileName(kSkinToolbarHelpOver), "toolbar/kezgui-button-help-over.png");
     EXPECT_STREQ(kezGuiSkin::FileName(kSkinButtonOk1), "kezgui-button-ok-1.png");
     EXPECT_STREQ(kezGuiSkin::FileName(109), "");
@@ -91,10 +93,10 @@ TEST_F(GuiSkin, PathsJoinFolderSkinAndFile)
 
 TEST_F(GuiSkin, LookupsNeverGiveNull)
 {
-    ASSERT_NE(g_Skin.Image(5), nullptr);  // before Load
+    ASSERT_NE(g_Skin.Image(5), nullptr); // before Load
     EXPECT_EQ(g_Skin.Image(5)->m_Texture, nullptr);
     EXPECT_NE(g_Skin.Image(-1), nullptr);
     EXPECT_NE(g_Skin.Image(109), nullptr);
 }
 
-}  // namespace
+} // namespace

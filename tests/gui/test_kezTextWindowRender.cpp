@@ -11,8 +11,8 @@ namespace {
 
 const char* const kTick = "kez-audio/kez-audiofx-typetick.wav";
 const uint32_t kGrey = kezRgba(204, 204, 204);      // 0.8
-const uint32_t kYellowGreen = kezRgba(170, 221, 0);  // (0.67, 0.87, 0.003)
-const uint32_t kRed = kezRgba(204, 0, 0);            // (0.8, 0, 0)
+const uint32_t kYellowGreen = kezRgba(170, 221, 0); // (0.67, 0.87, 0.003)
+const uint32_t kRed = kezRgba(204, 0, 0);           // (0.8, 0, 0)
 
 class TextWindowRender : public GuiTest {
 protected:
@@ -30,7 +30,10 @@ protected:
         m_Window->Toggle();
     }
     // The colour of row r's first glyph, and whether glyph k of the row is drawn.
-    uint32_t GlyphColor(int row, int k = 0) const { return m_Canvas.Pixel(10 + k * kBlockGlyphWidth + 2, 10 + row * 15 + 4); }
+    uint32_t GlyphColor(int row, int k = 0) const
+    {
+        return m_Canvas.Pixel(10 + k * kBlockGlyphWidth + 2, 10 + row * 15 + 4);
+    }
     void Frame()
     {
         m_Canvas.Clear();
@@ -47,7 +50,7 @@ TEST_F(TextWindowRender, RowsAreDrawnInTheColourOfTheirCode)
     m_Window->PrintLine("/c1green");
     m_Window->PrintLine("/c2red");
     m_Window->PrintLine("/c3x");
-    m_Window->PrintLine("/c1%s", std::string(95, 'w').c_str());  // wraps: the rest is plain
+    m_Window->PrintLine("/c1%s", std::string(95, 'w').c_str()); // wraps: the rest is plain
     m_Window->PrintLine("%s", "100% %s");
     Frame();
 
@@ -116,7 +119,7 @@ TEST_F(TextWindowRender, TypewriterNeverTypesTwiceInOneFrame)
 {
     OpenPlainWindow();
     m_Window->Type("abc");
-    g_FrameTime = 0.5f;  // a slow frame: the surplus carries over, one character still
+    g_FrameTime = 0.5f; // a slow frame: the surplus carries over, one character still
     Frame();
     EXPECT_EQ(std::string(m_Window->Row(0)), "a");
     Frame();
@@ -146,7 +149,7 @@ TEST_F(TextWindowRender, TickComesWithTheFourteenthCharacterThenEveryThirteenth)
             firstTick = i;
     }
     EXPECT_EQ(firstTick, 14);
-    EXPECT_EQ(m_Sounds.Count(kTick), 3);  // characters 14, 27, 40
+    EXPECT_EQ(m_Sounds.Count(kTick), 3); // characters 14, 27, 40
 }
 
 TEST_F(TextWindowRender, ToggleWaitsForTheTypewriter)
@@ -173,7 +176,7 @@ protected:
         m_Window->SetBackground(m_Frame);
         m_Window->SetTextOffset(10, 10);
         m_Window->PrintLine("text");
-        g_FrameTime = 0.125f;  // exact in binary, so the animation lands on 0 and 1
+        g_FrameTime = 0.125f; // exact in binary, so the animation lands on 0 and 1
     }
     bool BackgroundDrawn() const { return ((m_Canvas.Pixel(200, 110) >> 8) & 0xff) > 0; }
     bool TextDrawn() const { return m_Canvas.Pixel(112, 64) == kGrey; }
@@ -284,4 +287,4 @@ TEST_F(BackgroundWindow, TypewriterWaitsUntilTheWindowIsOpen)
     EXPECT_EQ(m_Window->IsOpen(), 1);
 }
 
-}  // namespace
+} // namespace

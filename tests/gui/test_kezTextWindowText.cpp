@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        m_Window->Create(10, 10, 630, 350);  // 90 columns, 23 rows
+        m_Window->Create(10, 10, 630, 350); // 90 columns, 23 rows
     }
     std::string RowText(int row) const { return m_Window->Row(row); }
 
@@ -190,4 +190,4 @@ TEST_F(TextWindowText, SizesSetByOwnersStayInsideTheGrid)
     }
 }
 
-}  // namespace
+} // namespace

@@ -44,7 +44,7 @@ TEST_F(Widgets, CreateClearsTheItems)
         EXPECT_EQ(m_Window->m_ToggleState[i], -1);
     }
     EXPECT_EQ(m_Window->m_DragItem, -1);
-    EXPECT_EQ(m_Window->m_LastHover, 1);  // not reset by Create
+    EXPECT_EQ(m_Window->m_LastHover, 1); // not reset by Create
     EXPECT_EQ(NewWindow()->m_LastHover, -1);
 }
 
@@ -55,7 +55,7 @@ TEST_F(Widgets, HoverAreaExcludesItsEdges)
         int x, y;
         int hovered;
     } cases[] = {
-        {916, 290, 1}, {1014, 314, 1}, {960, 300, 1}, {915, 300, 0}, {1015, 300, 0},
+        {916, 290, 1}, {1014, 314, 1}, {960, 300, 1}, {915, 300, 0},  {1015, 300, 0},
         {960, 289, 0}, {960, 315, 0},  {916, 314, 1}, {1014, 290, 1},
     };
     for (const Case& c : cases) {
@@ -111,13 +111,13 @@ TEST_F(Widgets, SliderDragsAndClampsToItsRange)
 
     Mouse(knobX, knobY, 0, 1);
     EXPECT_EQ(m_Window->m_DragItem, 3);
-    Mouse(knobX + 50, knobY + 30, 0, 1);  // leaving the knob keeps the drag
+    Mouse(knobX + 50, knobY + 30, 0, 1); // leaving the knob keeps the drag
     EXPECT_EQ(m_Window->m_SliderPos[3], 200);
     Mouse(knobX - 400, knobY, 0, 1);
     EXPECT_EQ(m_Window->m_SliderPos[3], 0);
     Mouse(knobX - 390, knobY, 0, 1);
     EXPECT_EQ(m_Window->m_SliderPos[3], 10);
-    Mouse(knobX + 100, knobY, 1, 0);  // released: no more dragging
+    Mouse(knobX + 100, knobY, 1, 0); // released: no more dragging
     EXPECT_EQ(m_Window->m_DragItem, -1);
     EXPECT_EQ(m_Window->m_SliderPos[3], 10);
     Mouse(knobX + 200, knobY, 0, 0);
@@ -131,7 +131,7 @@ TEST_F(Widgets, HoldingTheButtonOntoAKnobGrabsIt)
     m_Window->SetItem(1, m_Image, 0, 100, 1);
     m_Window->SetSlider(1, 300, 50);
 
-    Mouse(10, 10, 0, 1);  // pressed far away
+    Mouse(10, 10, 0, 1); // pressed far away
     EXPECT_EQ(m_Window->m_DragItem, -1);
     // Knob 1 spans x 405+50 .. 405+66 and y 335 .. 351, exclusive.
     Mouse(455, 340, 0, 1);
@@ -172,9 +172,8 @@ TEST_F(Widgets, ToggleFlipsOnAClickInItsRow)
         int x, y, clicked;
         int flips;
     } cases[] = {
-        {left + 1, top + 1, 1, 1},   {left + 589, top + 14, 1, 1}, {left + 300, top + 5, 0, 0},
-        {left, top + 5, 1, 0},       {left + 590, top + 5, 1, 0},  {left + 300, top, 1, 0},
-        {left + 300, top + 15, 1, 0},
+        {left + 1, top + 1, 1, 1},   {left + 589, top + 14, 1, 1}, {left + 300, top + 5, 0, 0},  {left, top + 5, 1, 0},
+        {left + 590, top + 5, 1, 0}, {left + 300, top, 1, 0},      {left + 300, top + 15, 1, 0},
     };
     int state = 0;
     for (const Case& c : cases) {
@@ -199,7 +198,7 @@ TEST_F(Widgets, BadIndexesAreIgnored)
     m_Window->SetItem(-1, m_Image, 0, 0, 1);
     m_Window->SetSlider(99, 10, 10);
     m_Window->SetHoverPartner(0, 64);
-    m_Window->SetToggle(63, 1);  // its second image would be item 64
+    m_Window->SetToggle(63, 1); // its second image would be item 64
     m_Window->SetToggle(-3, 1);
     EXPECT_EQ(m_Window->m_HoverPartner[0], -1);
     EXPECT_EQ(m_Window->m_ItemVisible[63], 0);
@@ -210,4 +209,4 @@ TEST_F(Widgets, BadIndexesAreIgnored)
     EXPECT_EQ(m_Window->LocalY(200), -35);
 }
 
-}  // namespace
+} // namespace

@@ -45,8 +45,9 @@ TEST_F(LanguageTest, SecondLanguageTranslatesEnglishKeys)
     EXPECT_STREQ(g_Language.Translate("Not a key"), "UNDEFINED: ");
     g_Language.SetCurrentLanguage("klingon");
     EXPECT_EQ(g_Language.m_CurrentLanguage, 1);
-    EXPECT_NE(Log().find("kezGameLanguage::SetCurrentLanguage(klingon) - ERROR. Failed to set language set to: klingon"),
-              std::string::npos);
+    EXPECT_NE(
+        Log().find("kezGameLanguage::SetCurrentLanguage(klingon) - ERROR. Failed to set language set to: klingon"),
+        std::string::npos);
 }
 
 TEST_F(LanguageTest, LineAfterTheListIsDropped)

@@ -7,8 +7,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST_F(SettingsTest, NumericReads)
     const struct {
         const char* name;
         int32_t value;
-    } cases[] = {{"a", 1},          {"b", 0},          {"c", -3}, {"d", 12}, {"missing", -1},
-                 {"huge", INT32_MAX}, {"tiny", INT32_MIN}, {"nan", 0}};
+    } cases[] = {{"a", 1},  {"b", 0}, {"c", -3}, {"d", 12}, {"missing", -1}, {"huge", INT32_MAX}, {"tiny", INT32_MIN},
+                 {"nan", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(g_Settings.GetInt(c.name), c.value) << c.name;
     EXPECT_EQ(g_Settings.GetString("missing"), nullptr);
@@ -99,7 +99,7 @@ TEST_F(SettingsTest, SetCharChangesOneCharacterAndUnknownNamesStillRewrite)
     g_Settings.SetChar("game_openworld_state", 2, 'y');
     EXPECT_STREQ(g_Settings.GetString("game_openworld_state"), "nnynnnnnn");
     EXPECT_EQ(g_Settings.GetChar("game_openworld_state", 2), 'y');
-    g_Settings.SetChar("game_openworld_state", 50, 'y');  // past the value: ignored
+    g_Settings.SetChar("game_openworld_state", 50, 'y'); // past the value: ignored
     EXPECT_STREQ(g_Settings.GetString("game_openworld_state"), "nnynnnnnn");
 
     kezWriteFile(kPath, "stale\n");

@@ -94,8 +94,7 @@ TEST_F(ProfileTest, FindIgnoresCaseAndASeventhProfileIsRefused)
 TEST_F(ProfileTest, BadListAndProfileFilesLoadWithDefaults)
 {
     // More than six announced (only six lines are read), names that would become paths, a duplicate.
-    kezWriteFile("sys-kez-appdata/profiles",
-                 "9\ngood\n../../etc/passwd\nthirteenchars\nGOOD\nshort\njunk\nseventh\n");
+    kezWriteFile("sys-kez-appdata/profiles", "9\ngood\n../../etc/passwd\nthirteenchars\nGOOD\nshort\njunk\nseventh\n");
     kezWriteFile("sys-kez-appdata/good.profile", "Kestrune\n3\n5\n1200\n1\n");
     kezWriteFile("sys-kez-appdata/short.profile", "Kestrune\n7\n");
     kezWriteFile("sys-kez-appdata/junk.profile", "../evil\nabc\n-4\nxyz\n9\n");

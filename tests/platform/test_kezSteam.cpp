@@ -37,7 +37,7 @@ TEST_F(SteamTest, AbsentPlatformGivesNoInterfaces)
     EXPECT_EQ(SteamUserStats(), nullptr);
     EXPECT_EQ(SteamUser(), nullptr);
     EXPECT_EQ(SteamUtils(), nullptr);
-    SteamAPI_RunCallbacks();  // harmless without a platform
+    SteamAPI_RunCallbacks(); // harmless without a platform
 }
 
 TEST_F(SteamTest, CallbacksArriveOnlyInsideRunCallbacksWhileRegistered)
@@ -49,7 +49,7 @@ TEST_F(SteamTest, CallbacksArriveOnlyInsideRunCallbacksWhileRegistered)
         kezSteamCallback<Listener, UserStatsReceived_t> received(&listener, &Listener::OnReceived);
         kezSteamCallback<Listener, UserStatsStored_t> stored(&listener, &Listener::OnStored);
         ASSERT_TRUE(SteamUser()->BLoggedOn());
-        EXPECT_FALSE(SteamUserStats()->SetAchievement("ACH_X"));  // refused before the stats were asked for
+        EXPECT_FALSE(SteamUserStats()->SetAchievement("ACH_X")); // refused before the stats were asked for
         ASSERT_TRUE(SteamUserStats()->RequestCurrentStats());
         EXPECT_EQ(listener.m_Received, 0);
         SteamAPI_RunCallbacks();
@@ -62,7 +62,7 @@ TEST_F(SteamTest, CallbacksArriveOnlyInsideRunCallbacksWhileRegistered)
         EXPECT_EQ(listener.m_Stored, 1);
     }
     SteamUserStats()->StoreStats();
-    SteamAPI_RunCallbacks();  // the callbacks are gone: nothing reaches the listener
+    SteamAPI_RunCallbacks(); // the callbacks are gone: nothing reaches the listener
     EXPECT_EQ(listener.m_Stored, 1);
     EXPECT_EQ(kezSteamSimulation().m_Achieved.count("ACH_X"), 1u);
 }
@@ -81,7 +81,7 @@ TEST_F(SteamTest, CallResultsAreDeliveredOnce)
     ASSERT_NE(listener.m_Board, 0u);
 
     upload.Set(SteamUserStats()->UploadLeaderboardScore(listener.m_Board, k_ELeaderboardUploadScoreMethodKeepBest, 4200,
-                                                         nullptr, 0),
+                                                        nullptr, 0),
                &listener, &Listener::OnUploaded);
     SteamAPI_RunCallbacks();
     EXPECT_EQ(listener.m_Uploaded, 1);
@@ -89,7 +89,7 @@ TEST_F(SteamTest, CallResultsAreDeliveredOnce)
 
     // A cancelled call is never delivered.
     upload.Set(SteamUserStats()->UploadLeaderboardScore(listener.m_Board, k_ELeaderboardUploadScoreMethodKeepBest, 1,
-                                                         nullptr, 0),
+                                                        nullptr, 0),
                &listener, &Listener::OnUploaded);
     upload.Cancel();
     SteamAPI_RunCallbacks();

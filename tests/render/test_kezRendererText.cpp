@@ -220,7 +220,7 @@ TEST_F(TextTest, CopyingOnlyTheInkedPartDrawsTheSameAsWholeCells)
         const int c = (y / 32) * 16 + x / 32, cx = x % 32, cy = y % 32;
         const bool inked = c != 32 && cx >= c % 5 && cx < 4 + c % 9 && cy >= 8 + c % 3 && cy < 20 + c % 7;
         return kezRgba(200, static_cast<uint32_t>(cx * 7), static_cast<uint32_t>(c),
-                    inked ? static_cast<uint32_t>(60 + cy * 6) : 0);
+                       inked ? static_cast<uint32_t>(60 + cy * 6) : 0);
     });
     kezWriteFile("ink/font.ini", TestWidths());
     Font(1).Load("ink/font", 12);

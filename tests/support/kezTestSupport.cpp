@@ -29,7 +29,8 @@ kezScratchDir::~kezScratchDir()
     if (chdir(m_Previous.c_str()) != 0)
         abort();
     std::error_code ignored;
-    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(m_Path, ignored);
 }
 

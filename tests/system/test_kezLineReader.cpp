@@ -8,7 +8,8 @@
 
 namespace {
 
-std::vector<std::string> ReadAll(const std::string& content, size_t size, int* cutCount = nullptr, int* nulCount = nullptr)
+std::vector<std::string> ReadAll(const std::string& content, size_t size, int* cutCount = nullptr,
+                                 int* nulCount = nullptr)
 {
     kezWriteFile("lines.txt", content);
     kezLineReader reader("lines.txt");

@@ -81,7 +81,7 @@ TEST_F(MainLoopTest, PressAndReleaseInOneFrameIsAClickWithTheButtonUp)
     EXPECT_EQ(Frame().m_Clicked, 0);
     EXPECT_EQ(g_MouseDown, 1);
     EXPECT_EQ(Frame().m_Clicked, 0);
-    EXPECT_EQ(g_MouseDown, 1);  // held across frames
+    EXPECT_EQ(g_MouseDown, 1); // held across frames
     kezFrameLoopHarness::PushButton(false, SDL_BUTTON_RIGHT);
     EXPECT_EQ(Frame().m_Clicked, 0);
     kezFrameLoopHarness::PushButton(false);

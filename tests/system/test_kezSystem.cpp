@@ -14,7 +14,7 @@ TEST(FormatTime, CountdownTexts)
         float seconds;
         const char* text;
     } cases[] = {
-        {75.35f, " 1:15.3"}, {5.0f, " 0:05.0"}, {600.0f, "10:00.0"}, {-1.0f, "unlimited"},
+        {75.35f, " 1:15.3"}, {5.0f, " 0:05.0"},  {600.0f, "10:00.0"}, {-1.0f, "unlimited"},
         {0.0f, " 0:00.0"},   {9.99f, " 0:09.9"}, {59.5f, " 0:59.5"},  {3599.9f, "59:59.9"},
     };
     for (const auto& c : cases)

@@ -46,7 +46,7 @@ TEST_F(GameModTest, OnlyTheOpenWorldModListsNothing)
 TEST_F(GameModTest, ModsAreListedByTheirNameCutAtTheLastDot)
 {
     InstallFixtureMods();
-    kezMakeDirs("kez-gamemods/folder.mod");  // a folder is not a mod
+    kezMakeDirs("kez-gamemods/folder.mod"); // a folder is not a mod
     kezWriteFile("kez-gamemods/..mod", "Sneaky\n0\n");
     kezEnumerateGameMods();
     std::set<std::string> names;
@@ -68,7 +68,7 @@ TEST_F(GameModTest, SetGameModReadsTheLevelListAndTheDnsTable)
     m_Level->SetGameMod("Fixture", 0);
     EXPECT_STREQ(m_Level->m_ModName, "Fixture");
     EXPECT_STREQ(m_Level->m_ModTitle, "Fixture Campaign");
-    EXPECT_EQ(m_Level->m_LevelCount, 4);  // "4 levels"
+    EXPECT_EQ(m_Level->m_LevelCount, 4); // "4 levels"
     EXPECT_STREQ(m_Level->m_LevelName[0], "level-basic");
     EXPECT_STREQ(m_Level->m_LevelTitle[0], "Basic training");
     EXPECT_STREQ(m_Level->m_LevelName[3], "level-noobjectives");
@@ -156,7 +156,7 @@ TEST_F(GameModTest, AnOverlongDnsNameIsCutAndItsRestIsNotTheAddress)
     kezWriteFile("kez-gamemods/Long/dns", longName + " 10.0.0.5\n" + longName + "\n");
 
     m_Level->SetGameMod("Long", 0);
-    ASSERT_EQ(g_DnsCount, 1);  // the second line is one word: skipped
+    ASSERT_EQ(g_DnsCount, 1); // the second line is one word: skipped
     EXPECT_EQ(std::string(g_DnsTable[0].m_Name), longName.substr(0, 255));
     EXPECT_STREQ(g_DnsTable[0].m_Address, "10.0.0.5");
 }

@@ -81,7 +81,7 @@ TEST_F(HostileModTest, LoadsWithoutCrashAndOpensNothingOutsideTheMod)
 {
     kezOpenedPaths opened;
     m_Level->SetGameMod("Hostile", 0);
-    EXPECT_EQ(m_Level->m_LevelCount, kMaxLevels);  // 10000 announced
+    EXPECT_EQ(m_Level->m_LevelCount, kMaxLevels); // 10000 announced
     for (int32_t level = -1; level <= kMaxLevels; ++level) {
         m_Level->LoadLevel(level);
         RunFrames();
@@ -100,11 +100,11 @@ TEST_F(HostileModTest, LoadsWithoutCrashAndOpensNothingOutsideTheMod)
 TEST_F(HostileModTest, JunkLevelsKeepEveryRecordWithinItsBounds)
 {
     m_Level->SetGameMod("Hostile", 0);
-    m_Level->LoadLevel(1);  // level-hostile
+    m_Level->LoadLevel(1); // level-hostile
     ASSERT_GE(m_Level->m_ServerCount, 1);
     const kezServer& localhost = m_Level->m_Servers[0];
     EXPECT_STREQ(localhost.m_Name, "localhost");
-    EXPECT_EQ(localhost.m_Integrity, INT32_MAX);  // an overflowing number is clamped
+    EXPECT_EQ(localhost.m_Integrity, INT32_MAX); // an overflowing number is clamped
     EXPECT_EQ(localhost.m_CameraView, 1);
     EXPECT_LE(localhost.m_FileCount, kMaxFiles);
     EXPECT_TRUE(localhost.HasFile("ok.txt"));
@@ -113,14 +113,14 @@ TEST_F(HostileModTest, JunkLevelsKeepEveryRecordWithinItsBounds)
         EXPECT_EQ(strstr(localhost.m_FileName[f], ".."), nullptr);
     }
     EXPECT_LT(strlen(localhost.m_SwitchText[0]), sizeof localhost.m_SwitchText[0]);
-    EXPECT_EQ(m_Level->m_MapWidth, 0);  // the world picture is junk
+    EXPECT_EQ(m_Level->m_MapWidth, 0); // the world picture is junk
     RunFrames();
 
-    m_Level->LoadLevel(5);  // level-script
+    m_Level->LoadLevel(5); // level-script
     EXPECT_LE(m_Level->m_ObjectiveCount, kMaxObjectives);
     EXPECT_LE(m_Level->m_MessageCount, kMaxMessages);
-    EXPECT_STREQ(m_Level->m_Messages[0].m_Path, "");  // its data file name climbs out
-    EXPECT_EQ(g_AISetting_AIAttackTarget, -1);         // 999 is no server of the level
+    EXPECT_STREQ(m_Level->m_Messages[0].m_Path, ""); // its data file name climbs out
+    EXPECT_EQ(g_AISetting_AIAttackTarget, -1);       // 999 is no server of the level
     EXPECT_EQ(g_AISetting_MoneyDest, -1);
     RunFrames();
     EXPECT_LE(m_Level->m_ReceivedCount, kMaxMessages);

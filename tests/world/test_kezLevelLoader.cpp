@@ -50,7 +50,7 @@ TEST_F(LevelLoaderTest, ServersComeInListOrderWithTheirInfo)
     EXPECT_EQ(bravo.m_AI, 1);
     EXPECT_EQ(bravo.m_Revealed, 0);
     EXPECT_EQ(bravo.m_Integrity, 6);
-    EXPECT_EQ(bravo.m_Firewall, 7);  // "7 // remark"
+    EXPECT_EQ(bravo.m_Firewall, 7); // "7 // remark"
     EXPECT_EQ(bravo.m_CPU, 4);
     EXPECT_EQ(bravo.m_VoicePrint, 1);
     EXPECT_EQ(bravo.m_Money, 2500);
@@ -65,13 +65,13 @@ TEST_F(LevelLoaderTest, ServersComeInListOrderWithTheirInfo)
 TEST_F(LevelLoaderTest, BypassPasswordsTakeTheFirstWordOrStayDashes)
 {
     m_Level->LoadLevel(0);
-    const kezServer& localhost = Server("localhost");  // its info ends after line 17
+    const kezServer& localhost = Server("localhost"); // its info ends after line 17
     EXPECT_STREQ(localhost.m_BypassVoicePrint, "-");
     EXPECT_STREQ(localhost.m_BypassRetinaScan, "-");
     EXPECT_STREQ(localhost.m_BypassEncryptionKey, "-");
     const kezServer& bravo = Server("bravo");
     EXPECT_STREQ(bravo.m_BypassVoicePrint, "vp-word");
-    EXPECT_STREQ(bravo.m_BypassRetinaScan, "-");  // an empty line
+    EXPECT_STREQ(bravo.m_BypassRetinaScan, "-"); // an empty line
     EXPECT_STREQ(bravo.m_BypassEncryptionKey, "key-word");
     EXPECT_STREQ(Server("alpha.corp.com").m_BypassRetinaScan, "retinapass");
     EXPECT_EQ(CountLogLines("var(m_BypassVoicePrint)=(vp-word)"), 1);
@@ -98,7 +98,7 @@ TEST_F(LevelLoaderTest, OnlyACameraSwitchBringsTheCameraPicture)
     EXPECT_EQ(camera.m_CameraView, 1);
     ASSERT_NE(camera.m_CameraViewImage, nullptr);
     EXPECT_EQ(camera.m_CameraViewImage->m_Width, 64);
-    EXPECT_EQ(Server("alpha.corp.com").m_CameraView, 0);  // types 1 and 3
+    EXPECT_EQ(Server("alpha.corp.com").m_CameraView, 0); // types 1 and 3
     EXPECT_EQ(Server("bravo").m_CameraView, 0);
     EXPECT_EQ(CountLogLines("CAMERA VIEW PRESENT: (kez-gamemods/Fixture/level-basic/camera.srv/camera-view.png)"), 1);
 
@@ -110,11 +110,11 @@ TEST_F(LevelLoaderTest, OnlyACameraSwitchBringsTheCameraPicture)
 TEST_F(LevelLoaderTest, FileListsGiveNamesAndContentPaths)
 {
     m_Level->LoadLevel(0);
-    const kezServer& alpha = Server("alpha.corp.com");  // it may also hold the hidden flag file
+    const kezServer& alpha = Server("alpha.corp.com"); // it may also hold the hidden flag file
     ASSERT_EQ(alpha.m_FileCount, alpha.HasFile("file.flag") ? 4 : 3);
     EXPECT_STREQ(alpha.m_FileName[1], "SECRET.doc");
     EXPECT_STREQ(alpha.m_FilePath[2], "kez-gamemods/Fixture/level-basic/alpha.corp.com/files/notes.txt");
-    const kezServer& bravo = Server("bravo");  // no file list (it may hold the hidden flag file)
+    const kezServer& bravo = Server("bravo"); // no file list (it may hold the hidden flag file)
     EXPECT_EQ(bravo.m_FileCount, bravo.HasFile("file.flag") ? 1 : 0);
     EXPECT_GE(CountLogLines("kezGameLevel::LoadLevel(level-basic) - NO FILES ON THIS SERVER"), 2);
 }
@@ -124,18 +124,18 @@ TEST_F(LevelLoaderTest, MapGeometryFollowsTheWorldPicture)
     m_Level->LoadLevel(0);
     EXPECT_EQ(m_Level->m_MapHeight, 750);
     EXPECT_EQ(m_Level->m_MapWidth, 1500);
-    const kezServer& localhost = Server("localhost");  // at (512, 256) in its info file
+    const kezServer& localhost = Server("localhost"); // at (512, 256) in its info file
     EXPECT_EQ(localhost.m_ScreenX, 375);
     EXPECT_EQ(localhost.m_ScreenY, 187);
     EXPECT_FLOAT_EQ(localhost.m_Longitude, 375.0f * 360.0f / 1500.0f - 180.0f);
     EXPECT_FLOAT_EQ(localhost.m_Latitude, 90.0f - 187.0f * 180.0f / 1500.0f);
     EXPECT_EQ(CountLogLines("Targetmap re-adjusted to: (1500,750)(0.73)"), 1);
-    EXPECT_FLOAT_EQ(m_Level->MapScrollRange(), 30.0f);  // (1500 - 1440) / 2
+    EXPECT_FLOAT_EQ(m_Level->MapScrollRange(), 30.0f); // (1500 - 1440) / 2
 }
 
 TEST_F(LevelLoaderTest, AMissingWorldPictureGivesAZeroWidthMap)
 {
-    m_Level->LoadLevel(1);  // level-noai has no pictures
+    m_Level->LoadLevel(1); // level-noai has no pictures
     EXPECT_EQ(m_Level->m_MapWidth, 0);
     EXPECT_EQ(m_Level->m_ServerCount, 2);
     EXPECT_EQ(m_Level->m_Servers[1].m_ScreenX, 0);
@@ -164,7 +164,7 @@ TEST_F(LevelLoaderTest, ObjectivesStartPendingExceptLimits)
     EXPECT_FLOAT_EQ(m_Level->m_Objectives[1].m_Value, 50.0f);
     EXPECT_EQ(m_Level->m_Objectives[2].m_Status, kObjectivePending);
     EXPECT_STREQ(m_Level->m_Objectives[2].m_Param1, "alpha.corp.com");
-    EXPECT_STREQ(m_Level->m_Objectives[2].m_Param2, "");  // a missing word stays empty
+    EXPECT_STREQ(m_Level->m_Objectives[2].m_Param2, ""); // a missing word stays empty
     EXPECT_STREQ(m_Level->m_Objectives[3].m_Param2, "secret.doc");
     EXPECT_FLOAT_EQ(m_Level->FirstTimeLimit(), 90.0f);
 }
@@ -181,7 +181,7 @@ TEST_F(LevelLoaderTest, MessagesReadTheirSubjectAndTime)
     const kezMessage& reveal = m_Level->m_Messages[1];
     EXPECT_EQ(reveal.m_Type, 45);
     EXPECT_STREQ(reveal.m_Param3, "camera.srv");
-    EXPECT_STREQ(reveal.m_Subject, "");  // its data file is missing
+    EXPECT_STREQ(reveal.m_Subject, ""); // its data file is missing
     // A time-triggered trace action reads its time too.
     EXPECT_FLOAT_EQ(m_Level->m_Messages[2].m_Time, 5.0f);
 }
@@ -220,11 +220,11 @@ TEST_F(LevelLoaderTest, AMissingInfoFileEndsTheLoadAtThatServer)
 {
     m_Level->LoadLevel(0);
     g_AISetting_Deathmatch = 1;
-    m_Level->LoadLevel(2);  // level-broken: "ghost" has no info
+    m_Level->LoadLevel(2); // level-broken: "ghost" has no info
     EXPECT_EQ(m_Level->m_ServerCount, 1);
     EXPECT_STREQ(m_Level->m_Servers[0].m_Name, "localhost");
     EXPECT_EQ(m_Level->m_ObjectiveCount, 0);
-    EXPECT_EQ(g_AISetting_Deathmatch, 1);  // the AI settings were not read
+    EXPECT_EQ(g_AISetting_Deathmatch, 1); // the AI settings were not read
     EXPECT_EQ(CountLogLines("kezGameLevel::LoadLevel(level-broken) - loading objectives"), 0);
 }
 
@@ -245,8 +245,10 @@ TEST_F(LevelLoaderTest, TheChecksumIsTheWeightedSumOverTheServers)
     // (money, integrity, CPU, firewall) of the four fixture servers.
     const int32_t values[4][4] = {{1000, 10, 2, 4}, {500, 8, 3, 0}, {2500, 6, 4, 7}, {0, 5, 2, 2}};
     for (const auto& v : values)
-        expected += static_cast<uint32_t>(v[0]) * kChecksumWeightMoney + static_cast<uint32_t>(v[1]) * kChecksumWeightIntegrity +
-                    static_cast<uint32_t>(v[2]) * kChecksumWeightCPU + static_cast<uint32_t>(v[3]) * kChecksumWeightFirewall;
+        expected += static_cast<uint32_t>(v[0]) * kChecksumWeightMoney +
+                    static_cast<uint32_t>(v[1]) * kChecksumWeightIntegrity +
+                    static_cast<uint32_t>(v[2]) * kChecksumWeightCPU +
+                    static_cast<uint32_t>(v[3]) * kChecksumWeightFirewall;
     EXPECT_EQ(m_Level->m_DataChecksum, static_cast<int32_t>(expected));
     EXPECT_EQ(CountLogLines("CHEAT level-basic=" + std::to_string(expected)), 1);
 }
@@ -351,7 +353,7 @@ TEST_F(LevelLoaderTest, LinesWithoutANumberKeepTheStartValues)
     EXPECT_EQ(blank.m_Firewall, 4);
     EXPECT_EQ(blank.m_CPU, 2);
     EXPECT_EQ(blank.m_Money, 0);
-    EXPECT_FLOAT_EQ(blank.m_AccessTimer, -1.0f);  // a firewall of 4: not open from the start
+    EXPECT_FLOAT_EQ(blank.m_AccessTimer, -1.0f); // a firewall of 4: not open from the start
     EXPECT_EQ(m_Level->m_Servers[0].m_KnownAccessCode[1], -1);
     EXPECT_EQ(CountLogLines("(blank) info line 6 holds no number, 4 kept"), 1);
 
@@ -374,18 +376,18 @@ TEST_F(LevelLoaderTest, MapCheckNeedsBothDistancesUnderTheirLimits)
         const char* name;
         int x, y;
     } servers[] = {
-        {"a1", 0, 0},       {"b1", 682, 181},    // 299.7 and 79.5: reported
-        {"a2", 0, 1000},    {"b2", 683, 1000},   // 300.2 across: not
-        {"a3", 0, 2000},    {"b3", 0, 2183},     // 80.4 down: not
-        {"a4", 0, 3000},    {"b4", 1500, 3000},  // the same latitude, far apart: not
-        {"a5", 0, 4000},    {"b5", 100, 4182},   // 43.9 and 80.0 less a hair: reported
+        {"a1", 0, 0},    {"b1", 682, 181},   // 299.7 and 79.5: reported
+        {"a2", 0, 1000}, {"b2", 683, 1000},  // 300.2 across: not
+        {"a3", 0, 2000}, {"b3", 0, 2183},    // 80.4 down: not
+        {"a4", 0, 3000}, {"b4", 1500, 3000}, // the same latitude, far apart: not
+        {"a5", 0, 4000}, {"b5", 100, 4182},  // 43.9 and 80.0 less a hair: reported
     };
     std::string list = std::to_string(std::size(servers)) + "\n";
     for (const auto& s : servers) {
         list += std::string(s.name) + "\n";
         kezMakeDirs(level + s.name);
-        kezWriteFile(level + s.name + "/info", std::to_string(s.x) + " " + std::to_string(s.y) +
-                                                   "\n1\n0\n1\n10\n4\n2\n0\n0\n0\n0\n");
+        kezWriteFile(level + s.name + "/info",
+                     std::to_string(s.x) + " " + std::to_string(s.y) + "\n1\n0\n1\n10\n4\n2\n0\n0\n0\n0\n");
     }
     kezWriteFile(level + "serverlist", list);
     kezWriteFile(level + "objectives", "0\n");

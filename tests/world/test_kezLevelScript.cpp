@@ -94,11 +94,15 @@ TEST_F(LevelScriptTest, ObjectiveTypesFollowTheWorld)
         int32_t type;
         const char* param1;
         const char* param2;
-        std::function<void(LevelScriptTest&)> before;  // leaves it pending
-        std::function<void(LevelScriptTest&)> after;   // completes it
+        std::function<void(LevelScriptTest&)> before; // leaves it pending
+        std::function<void(LevelScriptTest&)> after;  // completes it
     };
     const Case cases[] = {
-        {"hack", 2, "s1", "", [](auto& t) { t.S(1).m_VoicePrint = 1; t.Hack(1); },
+        {"hack", 2, "s1", "",
+         [](auto& t) {
+             t.S(1).m_VoicePrint = 1;
+             t.Hack(1);
+         },
          [](auto& t) { t.S(1).m_VoicePrint = 0; }},
         {"destroy", 3, "s1", "", [](auto& t) { t.S(1).m_Integrity = 1; }, [](auto& t) { t.S(1).m_Integrity = 0; }},
         {"money", 5, "1000", "", [](auto& t) { t.S(0).m_Money = 999; }, [](auto& t) { t.S(0).m_Money = 1000; }},
@@ -113,7 +117,7 @@ TEST_F(LevelScriptTest, ObjectiveTypesFollowTheWorld)
         {"hold money", 11, "500", "", [](auto& t) { t.S(0).m_Money = 10; }, [](auto& t) { t.S(0).m_Money = 501; }},
         {"file gone", 12, "s1", "x.txt", [](auto& t) { t.S(1).AddFile("X.TXT", "p"); },
          [](auto& t) { t.S(1).m_FileCount = 0; }},
-        {"all AI gone", 101, "", "", [](auto& t) { t.S(0).m_AI = 1; },  // the localhost never counts
+        {"all AI gone", 101, "", "", [](auto& t) { t.S(0).m_AI = 1; }, // the localhost never counts
          [](auto& t) { t.S(2).m_Integrity = 0; }},
     };
     for (const Case& c : cases) {
@@ -127,7 +131,8 @@ TEST_F(LevelScriptTest, ObjectiveTypesFollowTheWorld)
         c.after(*this);
         Frame();
         EXPECT_EQ(objective.m_Status, kObjectiveCompleted) << c.what;
-        const std::string expected = "[INFO] You have completed a new objective:\n[Goal " + std::to_string(c.type) + "]\n";
+        const std::string expected =
+            "[INFO] You have completed a new objective:\n[Goal " + std::to_string(c.type) + "]\n";
         EXPECT_EQ(WindowText(*m_Status), expected) << c.what;
     }
 }
@@ -148,7 +153,7 @@ TEST_F(LevelScriptTest, OneWayObjectivesStayCompletedAndTwoWayOnesFallBack)
 
     S(0).m_Money = 0;
     S(1).m_AccessCode += 1;
-    S(1).m_FileCount = 0;  // the file is deleted
+    S(1).m_FileCount = 0; // the file is deleted
     m_Status->Clear();
     Frame();
     EXPECT_EQ(money.m_Status, kObjectiveCompleted);
@@ -171,7 +176,7 @@ TEST_F(LevelScriptTest, ATraceLimitFailsAboveItAndRecoversSilently)
     S(0).m_TraceLevel = 50.0f;
     Frame();
     EXPECT_EQ(limit.m_Status, kObjectiveCompleted);
-    EXPECT_EQ(WindowText(*m_Status), "[INFO] You have failed an objective.\n");  // nothing more printed
+    EXPECT_EQ(WindowText(*m_Status), "[INFO] You have failed an objective.\n"); // nothing more printed
 }
 
 TEST_F(LevelScriptTest, UnknownNamesAndSwitchNumbersAreNeverMet)
@@ -197,14 +202,14 @@ TEST_F(LevelScriptTest, ATimedMessageArrivesInTheFirstFrameAfterItsTime)
     EXPECT_EQ(m_Level->m_LastReceived, 0);
     EXPECT_EQ(m_Level->m_Messages[1].m_Delivered, 0);
     m_Level->m_NewMessage = 0;
-    Frame(1.984f);  // level time exactly 2: not yet
+    Frame(1.984f); // level time exactly 2: not yet
     EXPECT_EQ(m_Level->m_Messages[1].m_Delivered, 0);
     Frame(0.016f);
     EXPECT_EQ(m_Level->m_ReceivedCount, 2);
     EXPECT_EQ(m_Level->m_ReceivedMessages[1], 1);
     EXPECT_EQ(m_Level->m_LastReceived, 1);
     Frame(5.0f);
-    EXPECT_EQ(m_Level->m_ReceivedCount, 2);  // each fires once
+    EXPECT_EQ(m_Level->m_ReceivedCount, 2); // each fires once
 }
 
 // One row per trigger condition, each delivering a message once its condition is made true.
@@ -260,7 +265,7 @@ TEST_F(LevelScriptTest, TraceTriggersMoveTheTraceWithoutLimit)
     S(0).m_TraceLevel = 30.0f;
     AddMessage(81, "1", "", "-20", 1.0f);
     AddMessage(83, "100", "", "95");
-    AddMessage(121, "1", "", "s3", 1.0f);  // both flags: reveal only
+    AddMessage(121, "1", "", "s3", 1.0f); // both flags: reveal only
     Frame(0.5f);
     EXPECT_FLOAT_EQ(S(0).m_TraceLevel, 30.0f);
     Frame(1.0f);

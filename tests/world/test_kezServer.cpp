@@ -82,7 +82,7 @@ TEST_F(ServerTest, FilesAreFoundIgnoringCaseAndPathsMustMatchExactly)
     EXPECT_TRUE(server.HasFile("ReadMe.TXT", "kez-gamemods/m/l/s/files/readme.txt"));
     EXPECT_FALSE(server.HasFile("other.doc", "elsewhere"));
     EXPECT_FALSE(server.HasFile("missing.txt"));
-    EXPECT_EQ(server.FindFile("readme.txt"), 2);  // the last of that name
+    EXPECT_EQ(server.FindFile("readme.txt"), 2); // the last of that name
     EXPECT_EQ(server.FindFile("nothing"), -1);
 }
 
@@ -107,8 +107,8 @@ TEST_F(ServerTest, HasAccessNeedsTheCodeAndNoAuthenticationOfValueOne)
         int32_t value;
         bool access;
     } cases[] = {
-        {&kezServer::m_VoicePrint, 1, false},  {&kezServer::m_VoicePrint, 2, true},
-        {&kezServer::m_RetinaScan, 1, false},  {&kezServer::m_EncryptionKey, 1, false},
+        {&kezServer::m_VoicePrint, 1, false},   {&kezServer::m_VoicePrint, 2, true},
+        {&kezServer::m_RetinaScan, 1, false},   {&kezServer::m_EncryptionKey, 1, false},
         {&kezServer::m_EncryptionKey, 0, true},
     };
     for (const Case& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(ServerTest, ServerLookupTakesTheLastOfANameAndLogsAMiss)
 TEST_F(ServerTest, ObjectiveSummaries)
 {
     auto level = MakeLevel(1);
-    EXPECT_TRUE(level->AllObjectivesDone());  // no objectives at all
+    EXPECT_TRUE(level->AllObjectivesDone()); // no objectives at all
     EXPECT_FALSE(level->AnyObjectiveFailed());
     EXPECT_FLOAT_EQ(level->FirstTimeLimit(), -1.0f);
 

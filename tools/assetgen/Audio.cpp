@@ -14,30 +14,40 @@ namespace {
 float Peak(const Mono& s)
 {
     float p = 0;
-    for (float v : s) p = std::max(p, std::fabs(v));
+    for (float v : s)
+        p = std::max(p, std::fabs(v));
     return p;
 }
 float Rms(const Mono& s)
 {
     double acc = 0;
-    for (float v : s) acc += double(v) * v;
+    for (float v : s)
+        acc += double(v) * v;
     return s.empty() ? 0.0f : float(std::sqrt(acc / s.size()));
 }
 float Gain(float peak, float rms, float rmsDb, float peakDb)
 {
-    if (peak <= 0) return 1;
+    if (peak <= 0)
+        return 1;
     float g = std::pow(10.0f, rmsDb / 20) / std::max(rms, 1e-9f);
     return std::min(g, std::pow(10.0f, peakDb / 20) / peak);
 }
 } // namespace
 
-float PeakDb(const Mono& s) { return 20 * std::log10(std::max(Peak(s), 1e-9f)); }
-float RmsDb(const Mono& s) { return 20 * std::log10(std::max(Rms(s), 1e-9f)); }
+float PeakDb(const Mono& s)
+{
+    return 20 * std::log10(std::max(Peak(s), 1e-9f));
+}
+float RmsDb(const Mono& s)
+{
+    return 20 * std::log10(std::max(Rms(s), 1e-9f));
+}
 
 void Normalise(Mono& s, float rmsDb, float peakDb)
 {
     float g = Gain(Peak(s), Rms(s), rmsDb, peakDb);
-    for (float& v : s) v *= g;
+    for (float& v : s)
+        v *= g;
 }
 
 void Normalise(Stereo& s, float rmsDb, float peakDb)
@@ -45,28 +55,49 @@ void Normalise(Stereo& s, float rmsDb, float peakDb)
     float peak = std::max(Peak(s.left), Peak(s.right));
     float rms = std::sqrt((Rms(s.left) * Rms(s.left) + Rms(s.right) * Rms(s.right)) / 2);
     float g = Gain(peak, rms, rmsDb, peakDb);
-    for (float& v : s.left) v *= g;
-    for (float& v : s.right) v *= g;
+    for (float& v : s.left)
+        v *= g;
+    for (float& v : s.right)
+        v *= g;
 }
 
 void FadeEdges(Mono& s, float inSeconds, float outSeconds)
 {
     size_t in = std::min(s.size(), Samples(inSeconds)), out = std::min(s.size(), Samples(outSeconds));
-    for (size_t i = 0; i < in; ++i) s[i] *= float(i) / in;
-    for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= float(i) / out;
+    for (size_t i = 0; i < in; ++i)
+        s[i] *= float(i) / in;
+    for (size_t i = 0; i < out; ++i)
+        s[s.size() - 1 - i] *= float(i) / out;
 }
 
 bool WriteWav(const std::string& path, const Mono& samples)
 {
-    if (!MakeDirectories(path)) return false;
+    if (!MakeDirectories(path))
+        return false;
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    auto u32 = [&](uint32_t v) { uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; std::fwrite(b, 1, 4, f); };
-    auto u16 = [&](uint16_t v) { uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)}; std::fwrite(b, 1, 2, f); };
+    if (!f)
+        return false;
+    auto u32 = [&](uint32_t v) {
+        uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        std::fwrite(b, 1, 4, f);
+    };
+    auto u16 = [&](uint16_t v) {
+        uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+        std::fwrite(b, 1, 2, f);
+    };
     uint32_t bytes = uint32_t(samples.size() * 2);
-    std::fwrite("RIFF", 1, 4, f); u32(36 + bytes); std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    std::fwrite("data", 1, 4, f); u32(bytes);
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(bytes);
     std::vector<int16_t> pcm(samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
         pcm[i] = int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
@@ -76,12 +107,18 @@ bool WriteWav(const std::string& path, const Mono& samples)
 
 bool WriteOgg(const std::string& path, const Stereo& s, float quality, const std::string& title)
 {
-    if (!MakeDirectories(path)) return false;
+    if (!MakeDirectories(path))
+        return false;
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 2, kRate, quality) != 0) { std::fclose(f); vorbis_info_clear(&vi); return false; }
+    if (vorbis_encode_init_vbr(&vi, 2, kRate, quality) != 0) {
+        std::fclose(f);
+        vorbis_info_clear(&vi);
+        return false;
+    }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
     vorbis_comment_add_tag(&vc, "TITLE", title.c_str());
@@ -103,7 +140,8 @@ bool WriteOgg(const std::string& path, const Stereo& s, float quality, const std
         ok = ok && std::fwrite(p.header, 1, p.header_len, f) == size_t(p.header_len);
         ok = ok && std::fwrite(p.body, 1, p.body_len, f) == size_t(p.body_len);
     };
-    while (ogg_stream_flush(&os, &og)) writePage(og);
+    while (ogg_stream_flush(&os, &og))
+        writePage(og);
     size_t pos = 0;
     const size_t block = 4096;
     bool eos = false;
@@ -126,12 +164,17 @@ bool WriteOgg(const std::string& path, const Stereo& s, float quality, const std
                 ogg_stream_packetin(&os, &op);
                 while (ogg_stream_pageout(&os, &og)) {
                     writePage(og);
-                    if (ogg_page_eos(&og)) eos = true;
+                    if (ogg_page_eos(&og))
+                        eos = true;
                 }
             }
         }
         if (n == 0 && !eos) { // flush whatever is left once the end has been written
-            while (ogg_stream_flush(&os, &og)) { writePage(og); if (ogg_page_eos(&og)) eos = true; }
+            while (ogg_stream_flush(&os, &og)) {
+                writePage(og);
+                if (ogg_page_eos(&og))
+                    eos = true;
+            }
             eos = true;
         }
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,7 +19,10 @@ struct Stereo {
     size_t Size() const { return left.size(); }
 };
 
-inline size_t Samples(float seconds) { return size_t(seconds * kRate); }
+inline size_t Samples(float seconds)
+{
+    return size_t(seconds * kRate);
+}
 
 // Scales so that the RMS reaches rmsDb (dBFS) unless that would put the peak above peakDb.
 void Normalise(Mono& s, float rmsDb, float peakDb);
@@ -61,4 +63,3 @@ struct Svf {
 };
 
 } // namespace assetgen
-

@@ -3,17 +3,23 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
 namespace assetgen {
 
 namespace {
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float Coverage(float distance) { return Clamp01(0.5f - distance); }
+float Clamp01(float v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float Coverage(float distance)
+{
+    return Clamp01(0.5f - distance);
+}
 
 float RoundRectDistance(float px, float py, float x0, float y0, float x1, float y1, float r)
 {
@@ -30,28 +36,40 @@ Rgba Mix(Rgba a, Rgba b, float t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Canvas::Canvas(int width, int height, Rgba fill) : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill) {}
+Canvas::Canvas(int width, int height, Rgba fill)
+    : m_Width(width), m_Height(height), m_Pixels(size_t(width) * height, fill)
+{
+}
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage)
 {
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+        return;
     float sa = Clamp01(c.a * coverage);
-    if (sa <= 0) return;
+    if (sa <= 0)
+        return;
     Rgba& d = At(x, y);
     float oa = sa + d.a * (1 - sa);
-    if (oa <= 0) { d = {0, 0, 0, 0}; return; }
+    if (oa <= 0) {
+        d = {0, 0, 0, 0};
+        return;
+    }
     d.r = (c.r * sa + d.r * d.a * (1 - sa)) / oa;
     d.g = (c.g * sa + d.g * d.a * (1 - sa)) / oa;
     d.b = (c.b * sa + d.b * d.a * (1 - sa)) / oa;
     d.a = oa;
 }
 
-void Canvas::Clear(Rgba c) { std::fill(m_Pixels.begin(), m_Pixels.end(), c); }
+void Canvas::Clear(Rgba c)
+{
+    std::fill(m_Pixels.begin(), m_Pixels.end(), c);
+}
 
 void Canvas::FillRect(int x0, int y0, int x1, int y1, Rgba c)
 {
     for (int y = std::max(0, y0); y < std::min(m_Height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(m_Width, x1); ++x) Blend(x, y, c);
+        for (int x = std::max(0, x0); x < std::min(m_Width, x1); ++x)
+            Blend(x, y, c);
 }
 
 void Canvas::StrokeRect(int x0, int y0, int x1, int y1, Rgba c, int width)
@@ -118,7 +136,10 @@ void Canvas::FillCircle(float cx, float cy, float r, Rgba c)
             Blend(x, y, c, Coverage(std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r));
 }
 
-void Canvas::Ring(float cx, float cy, float r, float width, Rgba c) { Arc(cx, cy, r, width, 0, 360, c); }
+void Canvas::Ring(float cx, float cy, float r, float width, Rgba c)
+{
+    Arc(cx, cy, r, width, 0, 360, c);
+}
 
 void Canvas::Arc(float cx, float cy, float r, float width, float fromDeg, float toDeg, Rgba c)
 {
@@ -128,13 +149,16 @@ void Canvas::Arc(float cx, float cy, float r, float width, float fromDeg, float 
         for (int x = std::max(0, int(cx) - ext); x < std::min(m_Width, int(cx) + ext); ++x) {
             float px = x + 0.5f - cx, py = y + 0.5f - cy;
             float cov = Coverage(std::fabs(std::hypot(px, py) - r) - h);
-            if (cov <= 0) continue;
+            if (cov <= 0)
+                continue;
             if (toDeg - fromDeg < 360) {
                 float a = std::atan2(py, px) * 57.29578f;
-                if (a < 0) a += 360;
+                if (a < 0)
+                    a += 360;
                 float f = std::fmod(fromDeg + 720, 360.0f), span = toDeg - fromDeg;
                 float rel = std::fmod(a - f + 720, 360.0f);
-                if (rel > span) continue;
+                if (rel > span)
+                    continue;
             }
             Blend(x, y, c, cov);
         }
@@ -143,28 +167,33 @@ void Canvas::Arc(float cx, float cy, float r, float width, float fromDeg, float 
 void Canvas::FillPolygons(const std::vector<std::vector<Point>>& rings, Rgba c)
 {
     constexpr int kSub = 4;
-    struct Edge { float x0, y0, x1, y1; };
+    struct Edge {
+        float x0, y0, x1, y1;
+    };
     std::vector<Edge> edges;
     for (const auto& ring : rings)
         for (size_t i = 0; i < ring.size(); ++i) {
             Point a = ring[i], b = ring[(i + 1) % ring.size()];
-            if (a.y != b.y) edges.push_back({a.x, a.y, b.x, b.y});
+            if (a.y != b.y)
+                edges.push_back({a.x, a.y, b.x, b.y});
         }
     // Bucket edges by the first pixel row they touch so each row only visits its own edges.
     std::vector<std::vector<int>> startRow(m_Height + 1);
     for (int i = 0; i < int(edges.size()); ++i) {
         float top = std::min(edges[i].y0, edges[i].y1);
         int row = std::clamp(int(std::floor(top)), 0, m_Height);
-        if (std::max(edges[i].y0, edges[i].y1) >= 0) startRow[row].push_back(i);
+        if (std::max(edges[i].y0, edges[i].y1) >= 0)
+            startRow[row].push_back(i);
     }
     std::vector<int> active;
     std::vector<float> cover(m_Width + 1);
     std::vector<float> xs;
     for (int y = 0; y < m_Height; ++y) {
-        for (int e : startRow[y]) active.push_back(e);
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&](int e) { return std::max(edges[e].y0, edges[e].y1) < y; }),
-                     active.end());
+        for (int e : startRow[y])
+            active.push_back(e);
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [&](int e) { return std::max(edges[e].y0, edges[e].y1) < y; }),
+            active.end());
         std::fill(cover.begin(), cover.end(), 0.0f);
         for (int s = 0; s < kSub; ++s) {
             float sy = y + (s + 0.5f) / kSub;
@@ -172,22 +201,30 @@ void Canvas::FillPolygons(const std::vector<std::vector<Point>>& rings, Rgba c)
             for (int e : active) {
                 const Edge& E = edges[e];
                 float lo = std::min(E.y0, E.y1), hi = std::max(E.y0, E.y1);
-                if (sy < lo || sy >= hi) continue;
+                if (sy < lo || sy >= hi)
+                    continue;
                 xs.push_back(E.x0 + (sy - E.y0) * (E.x1 - E.x0) / (E.y1 - E.y0));
             }
             std::sort(xs.begin(), xs.end());
             for (size_t k = 0; k + 1 < xs.size(); k += 2) {
                 float a = std::clamp(xs[k], 0.0f, float(m_Width)), b = std::clamp(xs[k + 1], 0.0f, float(m_Width));
-                if (b <= a) continue;
+                if (b <= a)
+                    continue;
                 int ia = int(a), ib = int(b);
-                if (ia == ib) { cover[ia] += (b - a) / kSub; continue; }
+                if (ia == ib) {
+                    cover[ia] += (b - a) / kSub;
+                    continue;
+                }
                 cover[ia] += (ia + 1 - a) / kSub;
-                for (int x = ia + 1; x < ib; ++x) cover[x] += 1.0f / kSub;
-                if (ib < m_Width) cover[ib] += (b - ib) / kSub;
+                for (int x = ia + 1; x < ib; ++x)
+                    cover[x] += 1.0f / kSub;
+                if (ib < m_Width)
+                    cover[ib] += (b - ib) / kSub;
             }
         }
         for (int x = 0; x < m_Width; ++x)
-            if (cover[x] > 0) Blend(x, y, c, std::min(1.0f, cover[x]));
+            if (cover[x] > 0)
+                Blend(x, y, c, std::min(1.0f, cover[x]));
     }
 }
 
@@ -215,9 +252,17 @@ Canvas Canvas::Scaled(int width, int height) const
                 for (int j = y0; j < std::min(y1, m_Height); ++j)
                     for (int i = x0; i < std::min(x1, m_Width); ++i) {
                         const Rgba& p = At(i, j);
-                        acc.r += p.r * p.a; acc.g += p.g * p.a; acc.b += p.b * p.a; acc.a += p.a; n += 1;
+                        acc.r += p.r * p.a;
+                        acc.g += p.g * p.a;
+                        acc.b += p.b * p.a;
+                        acc.a += p.a;
+                        n += 1;
                     }
-                if (acc.a > 0) { acc.r /= acc.a; acc.g /= acc.a; acc.b /= acc.a; }
+                if (acc.a > 0) {
+                    acc.r /= acc.a;
+                    acc.g /= acc.a;
+                    acc.b /= acc.a;
+                }
                 acc.a /= std::max(1.0f, n);
             } else {
                 float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, m_Width - 1.0f);
@@ -234,7 +279,8 @@ Canvas Canvas::Scaled(int width, int height) const
 
 void Canvas::BoxBlur(int radius)
 {
-    if (radius <= 0) return;
+    if (radius <= 0)
+        return;
     std::vector<Rgba> tmp(m_Pixels.size());
     auto pass = [&](bool horizontal) {
         int n = horizontal ? m_Width : m_Height, lines = horizontal ? m_Height : m_Width;
@@ -244,22 +290,34 @@ void Canvas::BoxBlur(int radius)
                 int count = 0;
                 for (int k = std::max(0, i - radius); k <= std::min(n - 1, i + radius); ++k) {
                     const Rgba& p = horizontal ? At(k, l) : At(l, k);
-                    acc.r += p.r * p.a; acc.g += p.g * p.a; acc.b += p.b * p.a; acc.a += p.a; ++count;
+                    acc.r += p.r * p.a;
+                    acc.g += p.g * p.a;
+                    acc.b += p.b * p.a;
+                    acc.a += p.a;
+                    ++count;
                 }
-                if (acc.a > 0) { acc.r /= acc.a; acc.g /= acc.a; acc.b /= acc.a; }
+                if (acc.a > 0) {
+                    acc.r /= acc.a;
+                    acc.g /= acc.a;
+                    acc.b /= acc.a;
+                }
                 acc.a /= float(2 * radius + 1);
                 (void)count;
                 tmp[horizontal ? size_t(l) * m_Width + i : size_t(i) * m_Width + l] = acc;
             }
         m_Pixels.swap(tmp);
     };
-    for (int k = 0; k < 3; ++k) { pass(true); pass(false); }
+    for (int k = 0; k < 3; ++k) {
+        pass(true);
+        pass(false);
+    }
 }
 
 void Canvas::Glow(Rgba c, int radius, float strength)
 {
     Canvas halo(m_Width, m_Height);
-    for (size_t i = 0; i < m_Pixels.size(); ++i) halo.m_Pixels[i] = {c.r, c.g, c.b, m_Pixels[i].a};
+    for (size_t i = 0; i < m_Pixels.size(); ++i)
+        halo.m_Pixels[i] = {c.r, c.g, c.b, m_Pixels[i].a};
     halo.BoxBlur(radius);
     Canvas top = *this;
     Clear({0, 0, 0, 0});
@@ -270,7 +328,8 @@ void Canvas::Glow(Rgba c, int radius, float strength)
 namespace {
 void PutU32(std::vector<uint8_t>& out, uint32_t v)
 {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(uint8_t(v >> s));
 }
 void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
 {
@@ -301,7 +360,8 @@ bool Canvas::SavePng(const std::string& path) const
             d[0] = uint8_t(std::lround(Clamp01(p.r) * 255));
             d[1] = uint8_t(std::lround(Clamp01(p.g) * 255));
             d[2] = uint8_t(std::lround(Clamp01(p.b) * 255));
-            if (channels == 4) d[3] = uint8_t(std::lround(Clamp01(p.a) * 255));
+            if (channels == 4)
+                d[3] = uint8_t(std::lround(Clamp01(p.a) * 255));
         }
     // Per-row adaptive filter (smallest sum of absolute values), as common encoders do.
     std::vector<uint8_t> filtered;
@@ -322,14 +382,19 @@ bool Canvas::SavePng(const std::string& path) const
                 cand[i] = uint8_t(row[i] - pred);
                 sum += cand[i] < 128 ? cand[i] : 256 - cand[i];
             }
-            if (bestSum < 0 || sum < bestSum) { bestSum = sum; bestType = type; best = cand; }
+            if (bestSum < 0 || sum < bestSum) {
+                bestSum = sum;
+                bestType = type;
+                best = cand;
+            }
         }
         filtered.push_back(uint8_t(bestType));
         filtered.insert(filtered.end(), best.begin(), best.end());
     }
     uLongf zsize = compressBound(uLong(filtered.size()));
     std::vector<uint8_t> z(zsize);
-    if (compress2(z.data(), &zsize, filtered.data(), uLong(filtered.size()), 6) != Z_OK) return false;
+    if (compress2(z.data(), &zsize, filtered.data(), uLong(filtered.size()), 6) != Z_OK)
+        return false;
     z.resize(zsize);
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -341,9 +406,11 @@ bool Canvas::SavePng(const std::string& path) const
     Chunk(png, "IDAT", z);
     Chunk(png, "IEND", {});
 
-    if (!MakeDirectories(path)) return false;
+    if (!MakeDirectories(path))
+        return false;
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     return std::fclose(f) == 0 && ok;
 }
@@ -352,7 +419,8 @@ bool MakeDirectories(const std::string& path)
 {
     for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
         std::string dir = path.substr(0, pos);
-        if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
     }
     return true;
 }

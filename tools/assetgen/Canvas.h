@@ -15,7 +15,11 @@ inline Rgba Hex(uint32_t rgb, float alpha = 1.0f)
 {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
 }
-inline Rgba WithAlpha(Rgba c, float a) { c.a = a; return c; }
+inline Rgba WithAlpha(Rgba c, float a)
+{
+    c.a = a;
+    return c;
+}
 Rgba Mix(Rgba a, Rgba b, float t);
 
 struct Point {
@@ -35,7 +39,7 @@ public:
     void Blend(int x, int y, Rgba c, float coverage = 1.0f);
     void Clear(Rgba c);
 
-    void FillRect(int x0, int y0, int x1, int y1, Rgba c);                 // x1, y1 exclusive
+    void FillRect(int x0, int y0, int x1, int y1, Rgba c);                  // x1, y1 exclusive
     void StrokeRect(int x0, int y0, int x1, int y1, Rgba c, int width = 1); // inside the box
     void VerticalGradient(int x0, int y0, int x1, int y1, Rgba top, Rgba bottom);
     void HorizontalGradient(int x0, int y0, int x1, int y1, Rgba left, Rgba right);
@@ -52,8 +56,8 @@ public:
     void FillPolygons(const std::vector<std::vector<Point>>& rings, Rgba c);
 
     void Draw(const Canvas& src, int x, int y, float opacity = 1.0f);
-    Canvas Scaled(int width, int height) const; // box filter down, bilinear up
-    void BoxBlur(int radius);                   // separable, three passes make it near-gaussian
+    Canvas Scaled(int width, int height) const;    // box filter down, bilinear up
+    void BoxBlur(int radius);                      // separable, three passes make it near-gaussian
     void Glow(Rgba c, int radius, float strength); // halo of the current alpha, drawn underneath
 
     bool SavePng(const std::string& path) const;

@@ -15,8 +15,8 @@ struct SheetLayout {
     const char* base;
     Face face;
     int pixelSize;
-    int capTopRow; // the game places the nominal top of the text this many rows into the cell
-    bool outline;  // "-bg" sheets carry a dark rim so text stays legible over the map
+    int capTopRow;  // the game places the nominal top of the text this many rows into the cell
+    bool outline;   // "-bg" sheets carry a dark rim so text stays legible over the map
     bool monospace; // every printable byte advances the same, matching the text windows' 7-pixel cells
 };
 
@@ -34,8 +34,12 @@ void WriteSheet(Output& out, const SheetLayout& layout)
     int pad = layout.outline ? 1 : 0;
     int space = RenderGlyph(layout.face, layout.pixelSize, ' ').advance;
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == '\t') { widths[byte] = 4 * space; continue; }
-        if (byte < 32 || byte == 127) continue; // control bytes take no room
+        if (byte == '\t') {
+            widths[byte] = 4 * space;
+            continue;
+        }
+        if (byte < 32 || byte == 127)
+            continue; // control bytes take no room
         GlyphBitmap g = RenderGlyph(layout.face, layout.pixelSize, ByteToCodePoint((unsigned char)byte));
         int ox = std::max(0, g.left) + pad;
         int width = std::min(32, std::max(g.advance + (layout.outline ? 1 : 0), ox + g.width + pad));
@@ -50,7 +54,8 @@ void WriteSheet(Output& out, const SheetLayout& layout)
         for (int j = 0; j < g.height; ++j)
             for (int i = 0; i < g.width; ++i) {
                 int x = ox + i, y = baseline - g.top + j;
-                if (x >= 0 && x < width && y >= 0 && y < 32) cov[y][x] = g.coverage[size_t(j) * g.width + i] / 255.0f;
+                if (x >= 0 && x < width && y >= 0 && y < 32)
+                    cov[y][x] = g.coverage[size_t(j) * g.width + i] / 255.0f;
             }
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < width; ++x) {
@@ -59,11 +64,13 @@ void WriteSheet(Output& out, const SheetLayout& layout)
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
                             int nx = x + dx, ny = y + dy;
-                            if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32) rim = std::max(rim, cov[ny][nx] * (dx && dy ? 0.6f : 1.0f));
+                            if (nx >= 0 && nx < 32 && ny >= 0 && ny < 32)
+                                rim = std::max(rim, cov[ny][nx] * (dx && dy ? 0.6f : 1.0f));
                         }
                 float a = cov[y][x];
                 float total = a + rim * 0.75f * (1 - a);
-                if (total <= 0) continue;
+                if (total <= 0)
+                    continue;
                 float lum = a / total; // white glyph over a black rim; the game tints the white
                 sheet.At(cellX + x, cellY + y) = {lum, lum, lum, std::min(1.0f, total)};
             }
@@ -71,8 +78,12 @@ void WriteSheet(Output& out, const SheetLayout& layout)
     out.Picture(std::string(layout.base) + ".png", sheet);
     std::string path = out.gameDir + "/" + layout.base + ".ini";
     FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) { out.Fail("cannot write " + path); return; }
-    for (int byte = 0; byte < 256; ++byte) std::fprintf(f, "%d%c", widths[byte], byte % 16 == 15 ? '\n' : ' ');
+    if (!f) {
+        out.Fail("cannot write " + path);
+        return;
+    }
+    for (int byte = 0; byte < 256; ++byte)
+        std::fprintf(f, "%d%c", widths[byte], byte % 16 == 15 ? '\n' : ' ');
     std::fclose(f);
 }
 
@@ -80,7 +91,8 @@ void WriteSheet(Output& out, const SheetLayout& layout)
 
 void GenerateFontSheets(Output& out)
 {
-    for (const auto& layout : kSheets) WriteSheet(out, layout);
+    for (const auto& layout : kSheets)
+        WriteSheet(out, layout);
 }
 
 } // namespace assetgen

@@ -30,14 +30,18 @@ Canvas MainBackground()
     constexpr int W = 1440, H = 900;
     Canvas c(W, H, pal::kVoid);
     c.VerticalGradient(0, 0, W, H, Hex(0x0b0f11), Hex(0x040506));
-    for (int x = 0; x < W; x += 32) c.FillRect(x, 0, x + 1, H, WithAlpha(pal::kGrid, 0.35f));
-    for (int y = 0; y < H; y += 32) c.FillRect(0, y, W, y + 1, WithAlpha(pal::kGrid, 0.35f));
+    for (int x = 0; x < W; x += 32)
+        c.FillRect(x, 0, x + 1, H, WithAlpha(pal::kGrid, 0.35f));
+    for (int y = 0; y < H; y += 32)
+        c.FillRect(0, y, W, y + 1, WithAlpha(pal::kGrid, 0.35f));
     // The operations screen the world map and the scanning bar slide across.
     DrawRecess(c, 200, 142, 1240, 748);
     c.StrokeRect(198, 140, 1242, 750, pal::kFrame);
     DrawCornerBrackets(c, 192, 134, 1248, 756, 26, pal::kAccentDim);
-    for (int lon = 0; lon <= 24; ++lon) c.FillRect(208 + lon * 1024 / 24, 150, 209 + lon * 1024 / 24, 740, WithAlpha(pal::kGrid, 0.8f));
-    for (int lat = 0; lat <= 12; ++lat) c.FillRect(208, 150 + lat * 49, 1232, 151 + lat * 49, WithAlpha(pal::kGrid, 0.8f));
+    for (int lon = 0; lon <= 24; ++lon)
+        c.FillRect(208 + lon * 1024 / 24, 150, 209 + lon * 1024 / 24, 740, WithAlpha(pal::kGrid, 0.8f));
+    for (int lat = 0; lat <= 12; ++lat)
+        c.FillRect(208, 150 + lat * 49, 1232, 151 + lat * 49, WithAlpha(pal::kGrid, 0.8f));
     // Wordmark and subtitle above the screen.
     // Kept below y 50 and within x 80..1360: a 1280 x 800 window shows only that part of the layout.
     c.Draw(Wordmark(700, 90, 54), (W - 700) / 2, 43);
@@ -49,9 +53,11 @@ Canvas MainBackground()
     // Side read-outs.
     TextStyle small{Face::Mono, 11, pal::kDimText, 1};
     const char* left[] = {"UPLINK ........ OK", "PROXY CHAIN ... 0", "TRACE ......... IDLE", "CPU ........... 1 GHz"};
-    for (int i = 0; i < 4; ++i) DrawText(c, small, 92, 430 + 18 * i, left[i]);
+    for (int i = 0; i < 4; ++i)
+        DrawText(c, small, 92, 430 + 18 * i, left[i]);
     const char* right[] = {"NODES ONLINE", "EU-WEST  ####", "US-EAST  ###", "UK-LON   #####"};
-    for (int i = 0; i < 4; ++i) DrawText(c, small, 1254, 180 + 18 * i, right[i]);
+    for (int i = 0; i < 4; ++i)
+        DrawText(c, small, 1254, 180 + 18 * i, right[i]);
     for (int i = 0; i < 9; ++i)
         c.FillRect(1254 + (i % 3) * 34, 270 + (i / 3) * 14, 1254 + (i % 3) * 34 + 28, 278 + (i / 3) * 14,
                    i % 4 == 3 ? pal::kOrange : pal::kAccentDim);
@@ -66,9 +72,11 @@ Canvas MainBackground()
 Canvas SideStrip()
 {
     Canvas c(11, 900, Hex(0x060809));
-    for (int y = 0; y < 900; y += 32) c.FillRect(0, y, 11, y + 1, WithAlpha(pal::kGrid, 0.35f));
+    for (int y = 0; y < 900; y += 32)
+        c.FillRect(0, y, 11, y + 1, WithAlpha(pal::kGrid, 0.35f));
     c.FillRect(5, 0, 6, 900, WithAlpha(pal::kGrid, 0.5f));
-    for (int y = 0; y < 900; y += 3) c.FillRect(0, y, 11, y + 1, {0, 0, 0, 0.18f});
+    for (int y = 0; y < 900; y += 3)
+        c.FillRect(0, y, 11, y + 1, {0, 0, 0, 0.18f});
     return c;
 }
 
@@ -76,8 +84,10 @@ Canvas BackgroundTile()
 {
     Canvas c(352, 352, Hex(0x050607));
     Random rnd(352);
-    for (int x = 0; x < 352; x += 32) c.FillRect(x, 0, x + 1, 352, WithAlpha(pal::kGrid, 0.45f));
-    for (int y = 0; y < 352; y += 32) c.FillRect(0, y, 352, y + 1, WithAlpha(pal::kGrid, 0.45f));
+    for (int x = 0; x < 352; x += 32)
+        c.FillRect(x, 0, x + 1, 352, WithAlpha(pal::kGrid, 0.45f));
+    for (int y = 0; y < 352; y += 32)
+        c.FillRect(0, y, 352, y + 1, WithAlpha(pal::kGrid, 0.45f));
     for (int i = 0; i < 40; ++i) {
         int x = rnd.Int(11) * 32, y = rnd.Int(11) * 32;
         c.FillRect(x - 1, y - 1, x + 2, y + 2, WithAlpha(pal::kAccentDim, 0.5f));
@@ -90,7 +100,8 @@ Canvas SpinningLogo()
     Canvas c(192, 192);
     float m = 96;
     c.Ring(m, m, 86, 3, pal::kAccent);
-    for (int q = 0; q < 3; ++q) c.Arc(m, m, 74, 6, q * 120.0f, q * 120.0f + 80, WithAlpha(pal::kAccent, 0.75f));
+    for (int q = 0; q < 3; ++q)
+        c.Arc(m, m, 74, 6, q * 120.0f, q * 120.0f + 80, WithAlpha(pal::kAccent, 0.75f));
     for (int d = 0; d < 60; ++d) {
         float a = d * 6 * 3.14159f / 180;
         float r0 = d % 5 == 0 ? 56.0f : 61.0f;
@@ -99,8 +110,10 @@ Canvas SpinningLogo()
     }
     // A kestrel's stylised wing: the letter K drawn from two strokes inside a hexagon.
     std::vector<Point> hex;
-    for (int i = 0; i < 6; ++i) hex.push_back({m + std::cos(i * 1.0472f) * 44, m + std::sin(i * 1.0472f) * 44});
-    for (int i = 0; i < 6; ++i) c.Line(hex[i].x, hex[i].y, hex[(i + 1) % 6].x, hex[(i + 1) % 6].y, 2.5f, pal::kAccent);
+    for (int i = 0; i < 6; ++i)
+        hex.push_back({m + std::cos(i * 1.0472f) * 44, m + std::sin(i * 1.0472f) * 44});
+    for (int i = 0; i < 6; ++i)
+        c.Line(hex[i].x, hex[i].y, hex[(i + 1) % 6].x, hex[(i + 1) % 6].y, 2.5f, pal::kAccent);
     c.Line(80, 70, 80, 122, 7, pal::kAccent);
     c.Line(84, 98, 112, 70, 7, pal::kAccent);
     c.Line(90, 92, 114, 122, 7, pal::kAccent);
@@ -133,7 +146,8 @@ Canvas SlidingWorldMap(const LandMask& mask)
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 1024; ++x) {
             float a = mask.At(x, y);
-            if (a <= 0) continue;
+            if (a <= 0)
+                continue;
             bool dot = (x % 4 == 0) && (y % 4 == 0);
             c.At(x, y) = WithAlpha(pal::kAccent, a * (dot ? 0.55f : 0.12f));
         }
@@ -148,7 +162,8 @@ Canvas MouseCursor()
     shape.FillPolygons({arrow}, pal::kAccent);
     c.Draw(shape, 0, 0);
     for (size_t i = 0; i < arrow.size(); ++i)
-        c.Line(arrow[i].x, arrow[i].y, arrow[(i + 1) % arrow.size()].x, arrow[(i + 1) % arrow.size()].y, 1.2f, pal::kVoid);
+        c.Line(arrow[i].x, arrow[i].y, arrow[(i + 1) % arrow.size()].x, arrow[(i + 1) % arrow.size()].y, 1.2f,
+               pal::kVoid);
     return c;
 }
 
@@ -182,7 +197,8 @@ Canvas MenuPanel()
     constexpr int S = 512;
     Canvas c(S, S);
     c.FillRoundRect(0, 0, S, S, 6, WithAlpha(pal::kPanel, 0.96f));
-    for (int x = 20; x < S - 4; x += 40) c.FillRect(x, 22, x + 1, S - 4, WithAlpha(pal::kGrid, 0.4f));
+    for (int x = 20; x < S - 4; x += 40)
+        c.FillRect(x, 22, x + 1, S - 4, WithAlpha(pal::kGrid, 0.4f));
     DrawScanlines(c, 2, 22, S - 2, S - 2, 0.12f);
     c.VerticalGradient(2, 2, S - 2, 20, pal::kTitleTop, pal::kTitleBottom);
     c.FillRect(2, 20, S - 2, 21, pal::kFrame);
@@ -191,7 +207,8 @@ Canvas MenuPanel()
     DrawText(c, tag, 18, 15, "OPERATOR CONSOLE");
     DrawText(c, tag, S - 12 - TextWidth(tag, "KESTRUNE//MENU"), 15, "KESTRUNE//MENU");
     // Row guides under the seven list rows (rows start at y 52, 30 pixels apart).
-    for (int r = 0; r < 7; ++r) c.FillRect(50, 52 + 30 * r + 29, 350, 52 + 30 * r + 30, WithAlpha(pal::kGrid, 0.9f));
+    for (int r = 0; r < 7; ++r)
+        c.FillRect(50, 52 + 30 * r + 29, 350, 52 + 30 * r + 30, WithAlpha(pal::kGrid, 0.9f));
     DrawRecess(c, 40, 262, 372, 300); // the two notes; the profile buttons sit right of it
     // Lower half: a faint seal and a status line, well below every list and note.
     float cx = S / 2.0f, cy = 400;
@@ -199,7 +216,8 @@ Canvas MenuPanel()
     c.Ring(cx, cy, 46, 1, WithAlpha(pal::kFrame, 0.5f));
     for (int d = 0; d < 48; ++d) {
         float a = d * 7.5f * 3.14159f / 180;
-        c.Line(cx + std::cos(a) * 60, cy + std::sin(a) * 60, cx + std::cos(a) * 64, cy + std::sin(a) * 64, 1, WithAlpha(pal::kFrame, 0.7f));
+        c.Line(cx + std::cos(a) * 60, cy + std::sin(a) * 60, cx + std::cos(a) * 64, cy + std::sin(a) * 64, 1,
+               WithAlpha(pal::kFrame, 0.7f));
     }
     DrawTextCentred(c, TextStyle{Face::Mono, 40, WithAlpha(pal::kAccentDim, 0.55f), 0}, cx, cy, "K");
     c.StrokeRoundRect(0, 0, S, S, 6, 1.5f, pal::kFrameBright);
@@ -225,7 +243,8 @@ Canvas SliderBase()
     Canvas c(220, 14);
     c.FillRect(0, 4, 220, 10, pal::kRecess);
     c.StrokeRect(0, 4, 220, 10, pal::kFrameBright);
-    for (int i = 0; i <= 10; ++i) c.FillRect(10 + i * 20, i % 5 == 0 ? 0 : 2, 11 + i * 20, i % 5 == 0 ? 14 : 12, pal::kFrame);
+    for (int i = 0; i <= 10; ++i)
+        c.FillRect(10 + i * 20, i % 5 == 0 ? 0 : 2, 11 + i * 20, i % 5 == 0 ? 14 : 12, pal::kFrame);
     return c;
 }
 
@@ -261,7 +280,8 @@ Canvas ProfileButton(bool load)
         c.Line(38, 24, 72, 58, 6, col);
         c.Line(72, 24, 38, 58, 6, col);
     }
-    DrawTextCentred(c, TextStyle{Face::Mono, 13, load ? pal::kAccent : Hex(0xff4a4a), 1}, 55, 82, load ? "LOAD" : "DELETE");
+    DrawTextCentred(c, TextStyle{Face::Mono, 13, load ? pal::kAccent : Hex(0xff4a4a), 1}, 55, 82,
+                    load ? "LOAD" : "DELETE");
     return c;
 }
 
@@ -287,7 +307,8 @@ Canvas AaLine()
 void GenerateMenuPictures(Output& out)
 {
     LandMask mask;
-    if (!BuildLandMask(out.dataDir + "/geo/land-rings.txt", 1024, 512, mask)) out.Fail("cannot read the land outlines");
+    if (!BuildLandMask(out.dataDir + "/geo/land-rings.txt", 1024, 512, mask))
+        out.Fail("cannot read the land outlines");
     out.Picture(kDir + "res-mousecursor.png", MouseCursor());
     out.Picture(kDir + "res-background-main.png", MainBackground());
     out.Picture(kDir + "res-background-main-leftright.png", SideStrip());
@@ -296,7 +317,8 @@ void GenerateMenuPictures(Output& out)
     out.Picture(kDir + "menu-ea-buttons.png", MenuButtonsStrip());
     out.Picture(kDir + "res-menu-spinninglogo.png", SpinningLogo());
     out.Picture(kDir + "res-menu-slidingbar.png", SlidingBar());
-    if (mask.width > 0) out.Picture(kDir + "res-menu-slidingworldmap.png", SlidingWorldMap(mask));
+    if (mask.width > 0)
+        out.Picture(kDir + "res-menu-slidingworldmap.png", SlidingWorldMap(mask));
     out.Picture(kDir + "res-aaline.png", AaLine());
     out.Picture(kDir + "res-menu-background.png", MenuPanel());
     out.Picture(kDir + "res-menu-cursor.png", MenuCursor());

@@ -13,28 +13,40 @@ namespace assetgen {
 namespace {
 
 enum Layer : unsigned {
-    kPad = 1, kDrone = 2, kBass = 4, kArp = 8, kKick = 16, kHat = 32, kSnare = 64, kLead = 128, kPulse = 256, kClock = 512
+    kPad = 1,
+    kDrone = 2,
+    kBass = 4,
+    kArp = 8,
+    kKick = 16,
+    kHat = 32,
+    kSnare = 64,
+    kLead = 128,
+    kPulse = 256,
+    kClock = 512
 };
 
 struct TrackPlan {
     const char* file;
     const char* title;
     float bpm;
-    int root;                 // MIDI note of the key's tonic
-    std::vector<int> scale;   // semitones of the mode
-    std::vector<int> chords;  // scale degree of each bar's chord, cycled
+    int root;                // MIDI note of the key's tonic
+    std::vector<int> scale;  // semitones of the mode
+    std::vector<int> chords; // scale degree of each bar's chord, cycled
     int bars;
-    unsigned layers;          // which layers the full arrangement uses
-    int bassSteps;            // bass notes per bar (4, 8 or 16)
-    int arpSteps;             // arpeggio notes per bar
-    float brightness;         // filter openness 0..1
+    unsigned layers;  // which layers the full arrangement uses
+    int bassSteps;    // bass notes per bar (4, 8 or 16)
+    int arpSteps;     // arpeggio notes per bar
+    float brightness; // filter openness 0..1
     uint64_t seed;
 };
 
 const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
 const std::vector<int> kPhrygian = {0, 1, 3, 5, 7, 8, 10};
 
-float Hz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12); }
+float Hz(float midi)
+{
+    return 440.0f * std::pow(2.0f, (midi - 69) / 12);
+}
 
 constexpr float kTail = 2.5f; // seconds after the last bar for the reverb to die away
 
@@ -48,13 +60,16 @@ public:
 
     Stereo Render()
     {
-        for (int bar = 0; bar < m_Plan.bars; ++bar) RenderBar(bar);
+        for (int bar = 0; bar < m_Plan.bars; ++bar)
+            RenderBar(bar);
         ApplyReverb();
         // Bus saturation tames the drum transients, so busy and quiet tracks end up equally loud.
         Normalise(m_Mix, 0, 0);
         const float drive = 1.6f, norm = std::tanh(drive);
-        for (float& v : m_Mix.left) v = std::tanh(drive * v) / norm;
-        for (float& v : m_Mix.right) v = std::tanh(drive * v) / norm;
+        for (float& v : m_Mix.left)
+            v = std::tanh(drive * v) / norm;
+        for (float& v : m_Mix.right)
+            v = std::tanh(drive * v) / norm;
         Normalise(m_Mix, -17, -1.5f);
         FadeOut();
         return m_Mix;
@@ -67,11 +82,16 @@ private:
         int n = m_Plan.bars;
         unsigned all = m_Plan.layers;
         unsigned rhythm = kKick | kHat | kSnare | kBass;
-        if (bar < 4) return all & (kPad | kDrone | kClock | kPulse);
-        if (bar < 8) return all & ~(kLead | kSnare | kKick);
-        if (bar >= n / 2 && bar < n / 2 + 4) return all & ~rhythm & ~kLead; // breakdown
-        if (bar >= n - 4) return all & (kPad | kDrone | kArp);
-        if ((bar / 4) % 2 == 0) return all & ~kLead;
+        if (bar < 4)
+            return all & (kPad | kDrone | kClock | kPulse);
+        if (bar < 8)
+            return all & ~(kLead | kSnare | kKick);
+        if (bar >= n / 2 && bar < n / 2 + 4)
+            return all & ~rhythm & ~kLead; // breakdown
+        if (bar >= n - 4)
+            return all & (kPad | kDrone | kArp);
+        if ((bar / 4) % 2 == 0)
+            return all & ~kLead;
         return all;
     }
 
@@ -94,17 +114,21 @@ private:
         int phrase = bar / 8; // the arpeggio's shape changes every eight bars
         int chord[3] = {ScaleNote(degree), ScaleNote(degree + 2), ScaleNote(degree + 4)};
         if (on & kPad)
-            for (int k = 0; k < 3; ++k) Pad(t0, m_Bar * 1.02f, Hz(chord[k] + 12), 0.05f, k);
-        if (on & kDrone) Drone(t0, m_Bar, Hz(ScaleNote(0, -1)));
+            for (int k = 0; k < 3; ++k)
+                Pad(t0, m_Bar * 1.02f, Hz(chord[k] + 12), 0.05f, k);
+        if (on & kDrone)
+            Drone(t0, m_Bar, Hz(ScaleNote(0, -1)));
         if (on & kBass)
             for (int s = 0; s < m_Plan.bassSteps; ++s) {
                 float step = m_Bar / m_Plan.bassSteps;
                 int note = chord[0] - 12;
-                if (m_Plan.bassSteps >= 8 && s % 4 == 3 && m_Rnd.Uniform() < 0.5f) note += 12;
+                if (m_Plan.bassSteps >= 8 && s % 4 == 3 && m_Rnd.Uniform() < 0.5f)
+                    note += 12;
                 Bass(t0 + s * step, step * 0.9f, Hz(note), s % 4 == 0 ? 1.0f : 0.75f);
             }
         if (on & kPulse)
-            for (int s = 0; s < 4; ++s) Bass(t0 + s * m_Beat, m_Beat * 0.6f, Hz(chord[0] - 12), 0.6f);
+            for (int s = 0; s < 4; ++s)
+                Bass(t0 + s * m_Beat, m_Beat * 0.6f, Hz(chord[0] - 12), 0.6f);
         if (on & kArp)
             for (int s = 0; s < m_Plan.arpSteps; ++s) {
                 float step = m_Bar / m_Plan.arpSteps;
@@ -113,22 +137,29 @@ private:
                 Pluck(t0 + s * step, step * 1.5f, Hz(note), 0.12f, (s % 2) ? 0.7f : 0.3f);
             }
         if (on & kKick)
-            for (int b = 0; b < 4; ++b) Kick(t0 + b * m_Beat);
+            for (int b = 0; b < 4; ++b)
+                Kick(t0 + b * m_Beat);
         if (on & kSnare) {
-            for (int b = 1; b < 4; b += 2) Snare(t0 + b * m_Beat);
+            for (int b = 1; b < 4; b += 2)
+                Snare(t0 + b * m_Beat);
             if (bar % 8 == 7) // a short roll leads into the next phrase
-                for (int k = 1; k < 4; ++k) Snare(t0 + 3 * m_Beat + k * m_Beat / 4);
+                for (int k = 1; k < 4; ++k)
+                    Snare(t0 + 3 * m_Beat + k * m_Beat / 4);
         }
         if (on & kHat)
-            for (int s = 0; s < 8; ++s) Hat(t0 + s * m_Beat / 2 + (s % 2 ? 0.0f : 0.0f), s % 2 ? 0.5f : 0.25f);
+            for (int s = 0; s < 8; ++s)
+                Hat(t0 + s * m_Beat / 2 + (s % 2 ? 0.0f : 0.0f), s % 2 ? 0.5f : 0.25f);
         if (on & kClock)
-            for (int b = 0; b < 4; ++b) Hat(t0 + b * m_Beat, b == 0 ? 0.45f : 0.3f);
-        if (on & kLead) Lead(t0, degree);
+            for (int b = 0; b < 4; ++b)
+                Hat(t0 + b * m_Beat, b == 0 ? 0.45f : 0.3f);
+        if (on & kLead)
+            Lead(t0, degree);
     }
 
     void Add(size_t i, float l, float r, float send)
     {
-        if (i >= m_Mix.Size()) return;
+        if (i >= m_Mix.Size())
+            return;
         m_Mix.left[i] += l;
         m_Mix.right[i] += r;
         m_Send.left[i] += l * send;
@@ -152,7 +183,8 @@ private:
                 ph[k] -= std::floor(ph[k]);
                 v += 2 * ph[k] - 1;
             }
-            if (i % 64 == 0) cutoff = 500 + 1400 * m_Plan.brightness + 300 * std::sin(2 * kPi * 0.1f * (t0 + t)); // slow sweep
+            if (i % 64 == 0)
+                cutoff = 500 + 1400 * m_Plan.brightness + 300 * std::sin(2 * kPi * 0.1f * (t0 + t)); // slow sweep
             v = lp.Process(v / 3, cutoff, 0.1f);
             v *= env * gain;
             Add(start + i, v * (1 - pan), v * pan, 0.6f);
@@ -245,7 +277,8 @@ private:
             float len = m_Beat * (m_Rnd.Uniform() < 0.5f ? 1.0f : 0.5f) * (m_Rnd.Uniform() < 0.2f ? 2.0f : 1.0f);
             pos += m_Rnd.Int(5) - 2;
             pos = std::max(degree + 4, std::min(degree + 11, pos));
-            if (m_Rnd.Uniform() < 0.75f) LeadNote(t, len, Hz(ScaleNote(pos, 1)));
+            if (m_Rnd.Uniform() < 0.75f)
+                LeadNote(t, len, Hz(ScaleNote(pos, 1)));
             t += len;
         }
     }
@@ -273,8 +306,10 @@ private:
             const int combLen[4] = {1557 + spread, 1617 + spread, 1491 + spread, 1422 + spread};
             const int apLen[2] = {225 + spread / 2, 556 + spread / 2};
             std::vector<std::vector<float>> comb(4), ap(2);
-            for (int k = 0; k < 4; ++k) comb[k].assign(combLen[k] * 2, 0.0f);
-            for (int k = 0; k < 2; ++k) ap[k].assign(apLen[k], 0.0f);
+            for (int k = 0; k < 4; ++k)
+                comb[k].assign(combLen[k] * 2, 0.0f);
+            for (int k = 0; k < 2; ++k)
+                ap[k].assign(apLen[k], 0.0f);
             size_t ci[4] = {}, ai[2] = {};
             float damp[4] = {};
             for (size_t i = 0; i < in.size(); ++i) {
@@ -320,12 +355,78 @@ private:
 const std::vector<TrackPlan>& Plans()
 {
     static const std::vector<TrackPlan> plans = {
-        {"menu-standby.ogg", "Standby", 72, 50, kMinor, {0, 5, 2, 6}, 24, kPad | kDrone | kArp | kLead, 4, 8, 0.35f, 11},
-        {"menu-night-shift.ogg", "Night Shift", 96, 45, kMinor, {0, 3, 5, 4}, 36, kPad | kBass | kHat | kArp | kLead, 8, 8, 0.5f, 12},
-        {"intro-briefing.ogg", "Briefing", 64, 40, kPhrygian, {0, 1, 0, 6}, 20, kDrone | kPulse | kClock | kArp | kPad, 4, 4, 0.2f, 21},
-        {"intro-dossier.ogg", "Dossier", 80, 48, kMinor, {0, 5, 3, 4}, 24, kPad | kDrone | kArp | kPulse, 4, 8, 0.3f, 22},
-        {"game-intrusion.ogg", "Intrusion", 124, 42, kMinor, {0, 5, 3, 4}, 40, kKick | kHat | kSnare | kBass | kArp | kLead | kPad, 16, 16, 0.7f, 31},
-        {"game-trace-route.ogg", "Trace Route", 132, 47, kPhrygian, {0, 1, 5, 0}, 44, kKick | kHat | kSnare | kBass | kArp | kDrone, 16, 16, 0.85f, 32},
+        {"menu-standby.ogg",
+         "Standby",
+         72,
+         50,
+         kMinor,
+         {0, 5, 2, 6},
+         24,
+         kPad | kDrone | kArp | kLead,
+         4,
+         8,
+         0.35f,
+         11},
+        {"menu-night-shift.ogg",
+         "Night Shift",
+         96,
+         45,
+         kMinor,
+         {0, 3, 5, 4},
+         36,
+         kPad | kBass | kHat | kArp | kLead,
+         8,
+         8,
+         0.5f,
+         12},
+        {"intro-briefing.ogg",
+         "Briefing",
+         64,
+         40,
+         kPhrygian,
+         {0, 1, 0, 6},
+         20,
+         kDrone | kPulse | kClock | kArp | kPad,
+         4,
+         4,
+         0.2f,
+         21},
+        {"intro-dossier.ogg",
+         "Dossier",
+         80,
+         48,
+         kMinor,
+         {0, 5, 3, 4},
+         24,
+         kPad | kDrone | kArp | kPulse,
+         4,
+         8,
+         0.3f,
+         22},
+        {"game-intrusion.ogg",
+         "Intrusion",
+         124,
+         42,
+         kMinor,
+         {0, 5, 3, 4},
+         40,
+         kKick | kHat | kSnare | kBass | kArp | kLead | kPad,
+         16,
+         16,
+         0.7f,
+         31},
+        {"game-trace-route.ogg",
+         "Trace Route",
+         132,
+         47,
+         kPhrygian,
+         {0, 1, 5, 0},
+         44,
+         kKick | kHat | kSnare | kBass | kArp | kDrone,
+         16,
+         16,
+         0.85f,
+         32},
     };
     return plans;
 }
@@ -340,7 +441,8 @@ void GenerateMusic(Output& out)
         for (size_t i = first; i < plans.size(); i += 2) {
             Stereo mix = Composer(plans[i]).Render();
             std::string rel = std::string("kez-music/") + plans[i].file;
-            if (!WriteOgg(out.gameDir + "/" + rel, mix, 0.1f, plans[i].title)) out.Fail("cannot write " + rel);
+            if (!WriteOgg(out.gameDir + "/" + rel, mix, 0.1f, plans[i].title))
+                out.Fail("cannot write " + rel);
         }
     };
     std::thread other(work, 1);

@@ -6,7 +6,8 @@ namespace assetgen {
 
 void Output::Picture(const std::string& relative, const Canvas& canvas)
 {
-    if (!canvas.SavePng(gameDir + "/" + relative)) Fail("cannot write " + relative);
+    if (!canvas.SavePng(gameDir + "/" + relative))
+        Fail("cannot write " + relative);
 }
 
 void Output::Fail(const std::string& what)

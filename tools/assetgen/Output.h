@@ -9,8 +9,8 @@
 namespace assetgen {
 
 struct Output {
-    std::string gameDir;  // the runnable tree
-    std::string dataDir;  // the repo's data/ folder (map source, level folders)
+    std::string gameDir; // the runnable tree
+    std::string dataDir; // the repo's data/ folder (map source, level folders)
     std::atomic<int> failures{0};
 
     void Picture(const std::string& relative, const Canvas& canvas);

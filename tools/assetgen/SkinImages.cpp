@@ -87,7 +87,8 @@ Canvas KeyCrackWindow()
             c.StrokeRect(x, y, x + 57, y + 28, WithAlpha(pal::kFrame, 0.8f));
         }
     Caption(c, 16, 48, "ELAPSED");
-    for (int i = 0; i < 8; ++i) Caption(c, 98 + 60 * i, 52, std::string("0x") + char('0' + i));
+    for (int i = 0; i < 8; ++i)
+        Caption(c, 98 + 60 * i, 52, std::string("0x") + char('0' + i));
     return c;
 }
 
@@ -122,7 +123,8 @@ Canvas DosWindow()
 {
     Canvas c = MakeWindow(kToolW, kToolH, "Denial of service", "flood");
     DrawRecess(c, 106, 30, 416, 150, "bandwidth graph");
-    for (int y = 44; y < 134; y += 15) c.FillRect(111, y, 411, y + 1, WithAlpha(pal::kGrid, 1));
+    for (int y = 44; y < 134; y += 15)
+        c.FillRect(111, y, 411, y + 1, WithAlpha(pal::kGrid, 1));
     for (int k = 0; k < 4; ++k) {
         DrawSliderTrack(c, 20, 175 + 30 * k, 300, 20, 24);
         Caption(c, 350, 192 + 30 * k, "CH-" + std::to_string(k + 1));
@@ -157,7 +159,8 @@ Canvas InterfaceWindow()
     Caption(c, 226, 52, "LOCALHOST FILES");
     DrawRecess(c, 425, 40, kToolW - 14, 236, "camera feed");
     DrawRecess(c, 425, 244, 505, 264);
-    for (int k = 0; k < 3; ++k) c.FillRect(84, 284 + 30 * k + 16, 400, 284 + 30 * k + 17, WithAlpha(pal::kGrid, 1));
+    for (int k = 0; k < 3; ++k)
+        c.FillRect(84, 284 + 30 * k + 16, 400, 284 + 30 * k + 17, WithAlpha(pal::kGrid, 1));
     return c;
 }
 
@@ -207,8 +210,10 @@ Canvas HardwareIcon(int kind)
         c.FillRect(17, 17, 27, 27, pal::kVoid);
         for (int i = 0; i < 4; ++i) {
             int p = 14 + i * 5;
-            c.FillRect(p, 7, p + 2, 12, col); c.FillRect(p, 32, p + 2, 37, col);
-            c.FillRect(7, p, 12, p + 2, col); c.FillRect(32, p, 37, p + 2, col);
+            c.FillRect(p, 7, p + 2, 12, col);
+            c.FillRect(p, 32, p + 2, 37, col);
+            c.FillRect(7, p, 12, p + 2, col);
+            c.FillRect(32, p, 37, p + 2, col);
         }
     } else { // integrity: shield
         std::vector<std::vector<Point>> shield = {{{22, 7}, {35, 12}, {34, 25}, {22, 37}, {10, 25}, {9, 12}}};
@@ -258,17 +263,21 @@ Canvas ServerLock(int which)
     Canvas c(size, size);
     float m = size / 2.0f;
     if (which == 1) { // four bracket arcs spinning one way; tight, so the label text beside the server stays clear
-        for (int q = 0; q < 4; ++q) c.Arc(m, m, 17, 2.5f, q * 90.0f + 12, q * 90.0f + 78, pal::kAccent);
+        for (int q = 0; q < 4; ++q)
+            c.Arc(m, m, 17, 2.5f, q * 90.0f + 12, q * 90.0f + 78, pal::kAccent);
         for (int q = 0; q < 4; ++q) {
             float a = q * 3.14159f / 2 + 3.14159f / 4;
-            c.Line(m + std::cos(a) * 10, m + std::sin(a) * 10, m + std::cos(a) * 15, m + std::sin(a) * 15, 1.5f, pal::kAccent);
+            c.Line(m + std::cos(a) * 10, m + std::sin(a) * 10, m + std::cos(a) * 15, m + std::sin(a) * 15, 1.5f,
+                   pal::kAccent);
         }
     } else if (which == 2) { // outer dashed ring with inward triangles, the other way round
-        for (int d = 0; d < 24; ++d) c.Arc(m, m, 58, 1.5f, d * 15.0f, d * 15.0f + 8, WithAlpha(pal::kOrange, 0.5f));
+        for (int d = 0; d < 24; ++d)
+            c.Arc(m, m, 58, 1.5f, d * 15.0f, d * 15.0f + 8, WithAlpha(pal::kOrange, 0.5f));
         for (int q = 0; q < 3; ++q) {
             float a = q * 2 * 3.14159f / 3;
             float ca = std::cos(a), sa = std::sin(a);
-            std::vector<Point> tri = {{m + ca * 52, m + sa * 52}, {m + ca * 62 - sa * 6, m + sa * 62 + ca * 6},
+            std::vector<Point> tri = {{m + ca * 52, m + sa * 52},
+                                      {m + ca * 62 - sa * 6, m + sa * 62 + ca * 6},
                                       {m + ca * 62 + sa * 6, m + sa * 62 - ca * 6}};
             c.FillPolygons({tri}, pal::kOrange);
         }
@@ -288,7 +297,8 @@ Canvas EmpBlast()
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             float d = std::hypot(x + 0.5f - 128, y + 0.5f - 128) / 128;
-            if (d > 1) continue;
+            if (d > 1)
+                continue;
             float core = std::exp(-d * d * 18);
             float halo = std::pow(1 - d, 1.6f) * 0.55f;
             float shell = std::exp(-std::pow((d - 0.82f) / 0.05f, 2)) * 0.8f;
@@ -305,7 +315,8 @@ Canvas EmpBlast()
             r += rnd.Range(6, 12);
             float nx = 128 + std::cos(a) * r, ny = 128 + std::sin(a) * r;
             c.Line(px, py, nx, ny, 1.5f, WithAlpha({1, 1, 1, 1}, 0.8f));
-            px = nx; py = ny;
+            px = nx;
+            py = ny;
         }
     }
     return c;
@@ -320,7 +331,8 @@ Canvas Satellite(bool aligned)
     for (int d = 0; d < 36; ++d) {
         float a = d * 10 * 3.14159f / 180;
         float r0 = d % 9 == 0 ? 50.0f : 55.0f;
-        c.Line(64 + std::cos(a) * r0, 64 + std::sin(a) * r0, 64 + std::cos(a) * 59, 64 + std::sin(a) * 59, 1, WithAlpha(body, 0.6f));
+        c.Line(64 + std::cos(a) * r0, 64 + std::sin(a) * r0, 64 + std::cos(a) * 59, 64 + std::sin(a) * 59, 1,
+               WithAlpha(body, 0.6f));
     }
     // The dish faces to the right (angle 0); the game turns the picture.
     c.Arc(52, 64, 30, 5, -60, 60, body);
@@ -350,7 +362,8 @@ Canvas FadeBar()
     for (int x = 0; x < 32; ++x) {
         float t = x / 31.0f;
         Rgba col = WithAlpha(pal::kAccent, 0.28f * t * t);
-        if (x >= 30) col = WithAlpha(pal::kAccent, 0.75f);
+        if (x >= 30)
+            col = WithAlpha(pal::kAccent, 0.75f);
         c.FillRect(x, 0, x + 1, 256, col);
     }
     return c;
@@ -416,7 +429,8 @@ Canvas ToolbarButton(const std::string& label, bool hover, bool chargeTrack, int
         c.StrokeRect(12, 18, 89, 28, hover ? pal::kAccentDim : pal::kFrame);
     } else {
         DrawTextCentred(c, ts, width / 2.0f, width < 60 ? 20.0f : 15.0f, label);
-        if (width >= 60) c.FillRect(30, 28, width - 30, 29, hover ? accent : pal::kFrame);
+        if (width >= 60)
+            c.FillRect(30, 28, width - 30, 29, hover ? accent : pal::kFrame);
     }
     return c;
 }
@@ -441,9 +455,11 @@ Canvas Toolbar()
     DrawText(c, brand, 88, 48, "KESTRUNE");
     Caption(c, 88, 66, "LOCALHOST TERMINAL", pal::kDimText, 10);
     Caption(c, 88, 80, "v1.0  //  SECURE LINK", pal::kDimText, 10);
-    for (int i = 0; i < 6; ++i) c.FillRect(88 + i * 22, 90, 88 + i * 22 + 18, 96, i < 4 ? pal::kAccentDim : pal::kGrid);
+    for (int i = 0; i < 6; ++i)
+        c.FillRect(88 + i * 22, 90, 88 + i * 22 + 18, 96, i < 4 ? pal::kAccentDim : pal::kGrid);
     Caption(c, 1210, 48, "NODE STATUS", pal::kDimText, 10);
-    for (int i = 0; i < 8; ++i) c.FillCircle(1216 + i * 14, 62, 3.5f, i % 3 == 2 ? pal::kOrange : pal::kAccentDim);
+    for (int i = 0; i < 8; ++i)
+        c.FillCircle(1216 + i * 14, 62, 3.5f, i % 3 == 2 ? pal::kOrange : pal::kAccentDim);
     Caption(c, 1210, 86, "TRACE MONITOR", pal::kDimText, 10);
     return c;
 }
@@ -456,7 +472,8 @@ Canvas ToolbarTop()
     c.FillRect(0, H - 2, W, H - 1, pal::kFrameBright);
     c.FillRect(0, H - 1, W, H, WithAlpha(pal::kVoid, 0.8f));
     int L = (W - 1024) / 2;
-    for (int s : {256, 512, 768}) c.FillRect(L + s - 3, 6, L + s - 2, 32, pal::kFrame);
+    for (int s : {256, 512, 768})
+        c.FillRect(L + s - 3, 6, L + s - 2, 32, pal::kFrame);
     c.FillRect(L, 34, L + 1024, 35, WithAlpha(pal::kGrid, 1));
     c.FillRect(L - 40, 10, L - 36, 28, pal::kAccent);
     c.FillRect(L + 1036, 10, L + 1040, 28, pal::kAccent);
@@ -467,7 +484,7 @@ Canvas ToolbarTop()
 Canvas InfoWindow(bool right)
 {
     Canvas c(310, 80);
-    int sx = right ? 25 : 285;                  // the server's point within the picture
+    int sx = right ? 25 : 285; // the server's point within the picture
     int px0 = right ? 40 : 0, px1 = right ? 310 : 270;
     c.FillRoundRect(float(px0), 4, float(px1), 78, 3, Hex(0x050708, 0.72f));
     c.StrokeRoundRect(float(px0), 4, float(px1), 78, 3, 1, WithAlpha(pal::kFrame, 0.9f));
@@ -489,7 +506,8 @@ Canvas ScrollBar()
     Canvas c(400, 12);
     c.FillRect(0, 3, 400, 9, pal::kRecess);
     c.StrokeRect(0, 3, 400, 9, pal::kFrame);
-    for (int i = 0; i <= 20; ++i) c.FillRect(i * 20 - (i == 20), i % 5 == 0 ? 0 : 2, i * 20 + 1 - (i == 20), i % 5 == 0 ? 12 : 10, pal::kFrame);
+    for (int i = 0; i <= 20; ++i)
+        c.FillRect(i * 20 - (i == 20), i % 5 == 0 ? 0 : 2, i * 20 + 1 - (i == 20), i % 5 == 0 ? 12 : 10, pal::kFrame);
     c.FillRect(199, 0, 201, 12, pal::kFrameBright);
     return c;
 }
@@ -523,7 +541,8 @@ Canvas SystemMessageWindow(const std::string& title, bool paused)
     c.Ring(cx, cy, 36, 2, WithAlpha(pal::kFrame, 0.9f));
     c.Ring(cx, cy, 26, 1, WithAlpha(pal::kFrame, 0.6f));
     DrawTextCentred(c, TextStyle{Face::Mono, 28, WithAlpha(pal::kFrameBright, 0.8f), 0}, cx, cy, paused ? "II" : "!");
-    DrawTextCentred(c, TextStyle{Face::Mono, 10, pal::kDimText, 1}, cx, 330, paused ? "KESTRUNE // STANDBY" : "AWAITING OPERATOR INPUT");
+    DrawTextCentred(c, TextStyle{Face::Mono, 10, pal::kDimText, 1}, cx, 330,
+                    paused ? "KESTRUNE // STANDBY" : "AWAITING OPERATOR INPUT");
     return c;
 }
 
@@ -565,8 +584,10 @@ Canvas LevelIntroWindow()
     constexpr int W = 1024, H = 600;
     Canvas c(W, H);
     c.FillRoundRect(0, 0, W, H, 6, WithAlpha(pal::kPanel, 0.98f));
-    for (int x = 20; x < W - 4; x += 40) c.FillRect(x, 46, x + 1, H - 4, WithAlpha(pal::kGrid, 0.45f));
-    for (int y = 60; y < H - 4; y += 40) c.FillRect(4, y, W - 4, y + 1, WithAlpha(pal::kGrid, 0.45f));
+    for (int x = 20; x < W - 4; x += 40)
+        c.FillRect(x, 46, x + 1, H - 4, WithAlpha(pal::kGrid, 0.45f));
+    for (int y = 60; y < H - 4; y += 40)
+        c.FillRect(4, y, W - 4, y + 1, WithAlpha(pal::kGrid, 0.45f));
     DrawScanlines(c, 2, 46, W - 2, H - 2, 0.12f);
     c.VerticalGradient(2, 2, W - 2, 44, pal::kTitleTop, pal::kTitleBottom);
     c.FillRect(2, 44, W - 2, 45, pal::kFrame);
@@ -576,7 +597,8 @@ Canvas LevelIntroWindow()
     DrawRecess(c, 16, 61, 324, 449, "");
     DrawRecess(c, 326, 52, W - 16, H - 40);
     DrawText(c, tag, 20, 466, "SATELLITE RECON");
-    for (int i = 0; i < 12; ++i) c.FillRect(20 + i * 25, 476, 20 + i * 25 + 20, 480, i < 7 ? pal::kAccentDim : pal::kGrid);
+    for (int i = 0; i < 12; ++i)
+        c.FillRect(20 + i * 25, 476, 20 + i * 25 + 20, 480, i < 7 ? pal::kAccentDim : pal::kGrid);
     DrawText(c, tag, 20, 500, "UPLINK: ENCRYPTED");
     DrawText(c, tag, 20, 516, "TRACE COUNTERMEASURES: ACTIVE");
     DrawText(c, TextStyle{Face::Mono, 11, pal::kAccentDim, 1}, 330, H - 16, "[ CLICK OR PRESS ANY KEY TO CONTINUE ]");
@@ -588,9 +610,12 @@ Canvas LevelIntroWindow()
 Canvas BackgroundPattern()
 {
     Canvas c(128, 100, Hex(0x07090b));
-    for (int x = 0; x < 128; x += 16) c.FillRect(x, 0, x + 1, 100, Hex(0x0f1417));
-    for (int y = 0; y < 100; y += 16) c.FillRect(0, y, 128, y + 1, Hex(0x0f1417));
-    for (int y = 0; y < 100; y += 3) c.FillRect(0, y, 128, y + 1, {0, 0, 0, 0.25f});
+    for (int x = 0; x < 128; x += 16)
+        c.FillRect(x, 0, x + 1, 100, Hex(0x0f1417));
+    for (int y = 0; y < 100; y += 16)
+        c.FillRect(0, y, 128, y + 1, Hex(0x0f1417));
+    for (int y = 0; y < 100; y += 3)
+        c.FillRect(0, y, 128, y + 1, {0, 0, 0, 0.25f});
     return c;
 }
 
@@ -609,7 +634,8 @@ void GenerateSkin(Output& out)
     out.Picture(kSkin + "kezgui-window-achievements-status-0.png", StatusMark(false, true));
     out.Picture(kSkin + "kezgui-window-achievements-status-1.png", StatusMark(true, true));
     out.Picture(kSkin + "kezgui-window-messages.png", MessagesWindow());
-    for (int i = 1; i <= 3; ++i) out.Picture(kSkin + "kezgui-serverlock-" + std::to_string(i) + ".png", ServerLock(i));
+    for (int i = 1; i <= 3; ++i)
+        out.Picture(kSkin + "kezgui-serverlock-" + std::to_string(i) + ".png", ServerLock(i));
     out.Picture(kSkin + "kezgui-tool-emp-blast.png", EmpBlast());
     out.Picture(kSkin + "kezgui-tool-emp-satellite.png", Satellite(false));
     out.Picture(kSkin + "kezgui-tool-emp-satellite-aligned.png", Satellite(true));
@@ -644,13 +670,26 @@ void GenerateSkin(Output& out)
     out.Picture(kSkin + "kezgui-window-keycrack.png", KeyCrackWindow());
     out.Picture(kSkin + "kezgui-window-retinalscan.png", RetinaWindow());
     out.Picture(kSkin + "toolbar/kezgui-toolbar.png", Toolbar());
-    struct ToolbarEntry { const char* file; const char* label; bool charge; int width; };
+    struct ToolbarEntry {
+        const char* file;
+        const char* label;
+        bool charge;
+        int width;
+    };
     const ToolbarEntry entries[] = {
-        {"firewall", "FIREWALL", false, 100}, {"dos", "D.O.S.", true, 100},       {"emp", "EMP", true, 100},
-        {"voiceprint", "VOICEPRINT", false, 100}, {"retina", "RETINA", false, 100}, {"keycrack", "KEY CRACK", false, 100},
-        {"interface", "INTERFACE", false, 100}, {"console", "CONSOLE", false, 100},  {"hardware", "HARDWARE", false, 100},
-        {"objectives", "OBJECTIVES", false, 100}, {"messages", "MESSAGES", false, 100},
-        {"achievements", "*", false, 40},       {"help", "?", false, 40},
+        {"firewall", "FIREWALL", false, 100},
+        {"dos", "D.O.S.", true, 100},
+        {"emp", "EMP", true, 100},
+        {"voiceprint", "VOICEPRINT", false, 100},
+        {"retina", "RETINA", false, 100},
+        {"keycrack", "KEY CRACK", false, 100},
+        {"interface", "INTERFACE", false, 100},
+        {"console", "CONSOLE", false, 100},
+        {"hardware", "HARDWARE", false, 100},
+        {"objectives", "OBJECTIVES", false, 100},
+        {"messages", "MESSAGES", false, 100},
+        {"achievements", "*", false, 40},
+        {"help", "?", false, 40},
     };
     for (const auto& e : entries) {
         std::string base = kSkin + "toolbar/kezgui-button-" + e.file;

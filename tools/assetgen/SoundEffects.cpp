@@ -17,7 +17,10 @@ namespace {
 constexpr float kEffectRms = -18, kEffectPeak = -1;
 constexpr float kTickRms = -24, kTickPeak = -8;
 
-float Env(float t, float attack, float decay) { return t < attack ? t / attack : std::exp(-(t - attack) / decay); }
+float Env(float t, float attack, float decay)
+{
+    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
+}
 
 Mono Tone(float seconds, float freq, float attack, float decay, float fmRatio = 0, float fmDepth = 0)
 {
@@ -33,8 +36,10 @@ Mono Tone(float seconds, float freq, float attack, float decay, float fmRatio = 
 void MixInto(Mono& dst, const Mono& src, float at, float gain = 1)
 {
     size_t off = Samples(at);
-    if (dst.size() < off + src.size()) dst.resize(off + src.size());
-    for (size_t i = 0; i < src.size(); ++i) dst[off + i] += src[i] * gain;
+    if (dst.size() < off + src.size())
+        dst.resize(off + src.size());
+    for (size_t i = 0; i < src.size(); ++i)
+        dst[off + i] += src[i] * gain;
 }
 
 Mono Noise(float seconds, float cutoff, float decay, uint64_t seed)
@@ -58,7 +63,8 @@ Mono Sweep(float seconds, float f0, float f1, float decay, bool square = false)
         float f = f0 * std::pow(f1 / f0, u);
         phase += 2 * kPi * f / kRate;
         float v = std::sin(phase);
-        if (square) v = v > 0 ? 0.6f : -0.6f;
+        if (square)
+            v = v > 0 ? 0.6f : -0.6f;
         s[i] = v * std::exp(-t / decay) * std::min(1.0f, t * 200);
     }
     return s;
@@ -71,14 +77,16 @@ int g_SpeechRate = 22050;
 int CollectSpeech(short* wav, int count, espeak_EVENT*)
 {
     if (wav)
-        for (int i = 0; i < count; ++i) g_SpeechBuffer.push_back(wav[i] / 32768.0f);
+        for (int i = 0; i < count; ++i)
+            g_SpeechBuffer.push_back(wav[i] / 32768.0f);
     return 0;
 }
 
 bool InitSpeech()
 {
     g_SpeechRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (g_SpeechRate <= 0) return false;
+    if (g_SpeechRate <= 0)
+        return false;
     espeak_SetSynthCallback(CollectSpeech);
     espeak_VOICE voice{};
     voice.languages = "en";
@@ -99,8 +107,10 @@ Mono Speak(const std::string& text)
     Mono raw = g_SpeechBuffer;
     // Trim the silence espeak leaves around the words.
     size_t a = 0, b = raw.size();
-    while (a < b && std::fabs(raw[a]) < 0.002f) ++a;
-    while (b > a && std::fabs(raw[b - 1]) < 0.002f) --b;
+    while (a < b && std::fabs(raw[a]) < 0.002f)
+        ++a;
+    while (b > a && std::fabs(raw[b - 1]) < 0.002f)
+        --b;
     Mono out(size_t(double(b - a) * kRate / g_SpeechRate));
     for (size_t i = 0; i < out.size(); ++i) {
         double src = a + double(i) * g_SpeechRate / kRate;
@@ -131,7 +141,8 @@ Mono Speak(const std::string& text)
     // Gentle saturation evens out the syllables, so short and long lines sit at the same loudness.
     Normalise(shaped, 0, 0);
     const float drive = 2.2f, norm = std::tanh(drive);
-    for (float& v : shaped) v = std::tanh(drive * v) / norm;
+    for (float& v : shaped)
+        v = std::tanh(drive * v) / norm;
     FadeEdges(shaped, 0.004f, 0.03f);
     return shaped;
 }
@@ -165,12 +176,16 @@ Mono TypeTick()
     return s;
 }
 
-Mono ServerOver() { return Tone(0.16f, 880, 0.002f, 0.05f, 2.0f, 1.2f); }
+Mono ServerOver()
+{
+    return Tone(0.16f, 880, 0.002f, 0.05f, 2.0f, 1.2f);
+}
 
 Mono Beeps(int count, float freq, float spacing, float length)
 {
     Mono s;
-    for (int i = 0; i < count; ++i) MixInto(s, Tone(length, freq * (1 + 0.125f * i), 0.003f, length / 3), i * spacing);
+    for (int i = 0; i < count; ++i)
+        MixInto(s, Tone(length, freq * (1 + 0.125f * i), 0.003f, length / 3), i * spacing);
     return s;
 }
 
@@ -194,7 +209,8 @@ Mono Emp()
     MixInto(s, Noise(3.0f, 900, 0.9f, 4), 0, 0.9f);
     MixInto(s, Tone(2.0f, 42, 0.01f, 0.7f), 0, 1.3f);
     Random rnd(5);
-    for (int i = 0; i < 40; ++i) MixInto(s, Noise(0.015f, 8000, 0.004f, 100 + i), rnd.Range(0.1f, 2.4f), rnd.Range(0.2f, 0.6f));
+    for (int i = 0; i < 40; ++i)
+        MixInto(s, Noise(0.015f, 8000, 0.004f, 100 + i), rnd.Range(0.1f, 2.4f), rnd.Range(0.2f, 0.6f));
     return s;
 }
 
@@ -218,7 +234,8 @@ Mono PowerUp()
 {
     Mono s = Sweep(0.7f, 110, 880, 2.0f, true);
     OnePole lp;
-    for (float& v : s) v = lp.Lowpass(v, 2500);
+    for (float& v : s)
+        v = lp.Lowpass(v, 2500);
     FadeEdges(s, 0.01f, 0.2f);
     return s;
 }
@@ -233,9 +250,12 @@ Mono VoiceLine(const std::string& text, const Mono& before = {}, float gap = 0.0
 
 void Save(Output& out, const std::string& file, Mono s, bool tick = false)
 {
-    if (tick) Normalise(s, kTickRms, kTickPeak);
-    else Normalise(s, kEffectRms, kEffectPeak);
-    if (!WriteWav(out.gameDir + "/kez-audio/" + file, s)) out.Fail("cannot write kez-audio/" + file);
+    if (tick)
+        Normalise(s, kTickRms, kTickPeak);
+    else
+        Normalise(s, kEffectRms, kEffectPeak);
+    if (!WriteWav(out.gameDir + "/kez-audio/" + file, s))
+        out.Fail("cannot write kez-audio/" + file);
 }
 
 } // namespace
@@ -255,7 +275,8 @@ void GenerateSoundEffects(Output& out)
         out.Fail("espeak-ng could not start; voice lines missing");
         return;
     }
-    Save(out, "kez-audiofx-incoming-transmission.wav", VoiceLine("Incoming transmission.", Beeps(3, 1200, 0.11f, 0.07f), 0.15f));
+    Save(out, "kez-audiofx-incoming-transmission.wav",
+         VoiceLine("Incoming transmission.", Beeps(3, 1200, 0.11f, 0.07f), 0.15f));
     Save(out, "kez-audiofx-incoming.wav", VoiceLine("Incoming attack!", Alarm(), 0.05f));
     Save(out, "kez-audiofx-system-activated.wav", VoiceLine("System activated.", PowerUp(), 0.0f));
     Save(out, "kez-audiofx-please-hold.wav", VoiceLine("Please hold.", Beeps(1, 1000, 0, 0.08f), 0.08f));
@@ -267,7 +288,8 @@ void GenerateSoundEffects(Output& out)
     Save(out, "soundfx-voice-ready.wav", VoiceLine("Ready."));
     Save(out, "soundfx-voice-error.wav", VoiceLine("Error."));
     const char* numbers[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
-    for (int i = 0; i <= 10; ++i) Save(out, "countdown/" + std::to_string(i) + ".wav", VoiceLine(std::string(numbers[i]) + "."));
+    for (int i = 0; i <= 10; ++i)
+        Save(out, "countdown/" + std::to_string(i) + ".wav", VoiceLine(std::string(numbers[i]) + "."));
     espeak_Terminate();
 }
 

@@ -11,14 +11,16 @@ namespace assetgen {
 namespace {
 std::string Upper(std::string s)
 {
-    for (char& ch : s) ch = char(std::toupper((unsigned char)ch));
+    for (char& ch : s)
+        ch = char(std::toupper((unsigned char)ch));
     return s;
 }
 } // namespace
 
 void DrawScanlines(Canvas& c, int x0, int y0, int x1, int y1, float strength)
 {
-    for (int y = y0; y < y1; y += 3) c.FillRect(x0, y, x1, y + 1, {0, 0, 0, strength});
+    for (int y = y0; y < y1; y += 3)
+        c.FillRect(x0, y, x1, y + 1, {0, 0, 0, strength});
 }
 
 void DrawCornerBrackets(Canvas& c, int x0, int y0, int x1, int y1, int len, Rgba color)
@@ -39,8 +41,10 @@ Canvas MakeWindow(int width, int height, const std::string& title, const std::st
     c.FillRoundRect(0, 0, float(width), float(height), 5, WithAlpha(pal::kPanel, 0.97f));
     c.VerticalGradient(3, 30, width - 3, height - 3, WithAlpha(pal::kPanelLight, 0.55f), WithAlpha(pal::kPanel, 0.0f));
     // Faint grid, the operations-room plotting paper; too dim to compete with text.
-    for (int x = 20; x < width - 4; x += 40) c.FillRect(x, 31, x + 1, height - 4, WithAlpha(pal::kGrid, 0.45f));
-    for (int y = 50; y < height - 4; y += 40) c.FillRect(4, y, width - 4, y + 1, WithAlpha(pal::kGrid, 0.45f));
+    for (int x = 20; x < width - 4; x += 40)
+        c.FillRect(x, 31, x + 1, height - 4, WithAlpha(pal::kGrid, 0.45f));
+    for (int y = 50; y < height - 4; y += 40)
+        c.FillRect(4, y, width - 4, y + 1, WithAlpha(pal::kGrid, 0.45f));
     DrawScanlines(c, 2, 30, width - 2, height - 2, 0.12f);
     // Title bar.
     c.VerticalGradient(2, 2, width - 2, 29, pal::kTitleTop, pal::kTitleBottom);
@@ -52,7 +56,8 @@ Canvas MakeWindow(int width, int height, const std::string& title, const std::st
     std::string right = tag.empty() ? "KESTRUNE//OPS" : Upper(tag);
     TextStyle tagStyle{Face::Mono, 11, pal::kDimText, 1};
     int tagX = width - 12 - TextWidth(tagStyle, right);
-    for (int x = end + 10; x < tagX - 10; x += 4) c.FillRect(x, 15, x + 2, 16, WithAlpha(pal::kFrameBright, 0.5f));
+    for (int x = end + 10; x < tagX - 10; x += 4)
+        c.FillRect(x, 15, x + 2, 16, WithAlpha(pal::kFrameBright, 0.5f));
     DrawText(c, tagStyle, tagX, 19, right);
     c.StrokeRoundRect(0, 0, float(width), float(height), 5, 1.5f, pal::kFrameBright);
     c.StrokeRoundRect(2, 2, float(width - 2), float(height - 2), 4, 1, WithAlpha(pal::kVoid, 0.9f));
@@ -103,7 +108,8 @@ Canvas MakeButton(int width, int height, const std::string& label, bool hover, B
     int size = height >= 24 ? 14 : 12;
     TextStyle ts{Face::Mono, size, text, 1};
     std::string up = Upper(label);
-    while (size > 9 && TextWidth(ts, up) > width - 8) ts.pixelSize = --size;
+    while (size > 9 && TextWidth(ts, up) > width - 8)
+        ts.pixelSize = --size;
     DrawTextCentred(c, ts, width / 2.0f, height / 2.0f - (hover ? 0 : 1), up);
     return c;
 }

@@ -14,7 +14,8 @@ namespace {
 // fills the map seamlessly with the even-odd rule.
 void AddRing(std::vector<Point> lonLat, int width, int height, std::vector<std::vector<Point>>& rings)
 {
-    if (lonLat.size() < 3) return;
+    if (lonLat.size() < 3)
+        return;
     for (size_t i = 1; i < lonLat.size(); ++i) {
         float d = lonLat[i].x - lonLat[i - 1].x;
         lonLat[i].x -= 360.0f * std::round(d / 360.0f);
@@ -22,7 +23,8 @@ void AddRing(std::vector<Point> lonLat, int width, int height, std::vector<std::
     float drift = lonLat.back().x - lonLat.front().x;
     if (std::fabs(drift) > 180) {
         float poleLat = 0;
-        for (const auto& p : lonLat) poleLat += p.y;
+        for (const auto& p : lonLat)
+            poleLat += p.y;
         poleLat = poleLat < 0 ? -90.0f : 90.0f;
         lonLat.push_back({lonLat.back().x, poleLat});
         lonLat.push_back({lonLat.front().x, poleLat});
@@ -39,13 +41,15 @@ void AddRing(std::vector<Point> lonLat, int width, int height, std::vector<std::
 bool BuildLandMask(const std::string& ringsPath, int width, int height, LandMask& mask)
 {
     FILE* f = std::fopen(ringsPath.c_str(), "r");
-    if (!f) return false;
+    if (!f)
+        return false;
     std::vector<std::vector<Point>> rings;
     std::vector<Point> current;
     bool any = false;
     char line[256];
     while (std::fgets(line, sizeof line, f)) {
-        if (line[0] == '#') continue;
+        if (line[0] == '#')
+            continue;
         if (std::strncmp(line, "ring", 4) == 0) {
             AddRing(current, width, height, rings);
             current.clear();
@@ -53,7 +57,8 @@ bool BuildLandMask(const std::string& ringsPath, int width, int height, LandMask
             continue;
         }
         float lon, lat;
-        if (std::sscanf(line, "%f %f", &lon, &lat) == 2) current.push_back({lon, lat});
+        if (std::sscanf(line, "%f %f", &lon, &lat) == 2)
+            current.push_back({lon, lat});
     }
     AddRing(current, width, height, rings);
     std::fclose(f);
@@ -63,7 +68,8 @@ bool BuildLandMask(const std::string& ringsPath, int width, int height, LandMask
     mask.height = height;
     mask.land.resize(size_t(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) mask.land[size_t(y) * width + x] = c.At(x, y).a;
+        for (int x = 0; x < width; ++x)
+            mask.land[size_t(y) * width + x] = c.At(x, y).a;
     return any;
 }
 
@@ -88,16 +94,19 @@ Canvas DrawTacticalMap(const LandMask& m, bool withGraticule)
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float a = m.At(x, y);
-            if (a <= 0) continue;
+            if (a <= 0)
+                continue;
             c.Blend(x, y, pal::kLand, a);
-            if (x % dot == 0 && y % dot == 0) c.Blend(x, y, WithAlpha(pal::kAccentDim, 0.55f), a);
+            if (x % dot == 0 && y % dot == 0)
+                c.Blend(x, y, WithAlpha(pal::kAccentDim, 0.55f), a);
         }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float a = m.At(x, y);
             float gx = m.At(x + 1, y) - m.At(x - 1, y), gy = m.At(x, y + 1) - m.At(x, y - 1);
             float edge = std::min(1.0f, std::sqrt(gx * gx + gy * gy) * 1.2f);
-            if (edge > 0.02f) c.Blend(x, y, pal::kCoast, edge * (0.5f + 0.5f * a));
+            if (edge > 0.02f)
+                c.Blend(x, y, pal::kCoast, edge * (0.5f + 0.5f * a));
         }
     return c;
 }

@@ -14,8 +14,10 @@ struct LandMask {
     float At(int x, int y) const
     {
         x = ((x % width) + width) % width;
-        if (y < 0) y = 0;
-        if (y >= height) y = height - 1;
+        if (y < 0)
+            y = 0;
+        if (y >= height)
+            y = height - 1;
         return land[size_t(y) * width + x];
     }
 };

@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     out.gameDir = argv[1];
     out.dataDir = argv[2];
     bool levelsOnly = argc > 4 && std::strcmp(argv[4], "levels") == 0;
-    if (!assetgen::InitText(argv[3])) return 1;
+    if (!assetgen::InitText(argv[3]))
+        return 1;
 
     if (levelsOnly) {
         assetgen::GenerateLevelPictures(out);
