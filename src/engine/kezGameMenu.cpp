@@ -291,17 +291,22 @@ void kezGameMenu::LeaveOptions()
     g_Settings.SetInt("game_autosubmit", window.m_ToggleState[kItemAutoSubmit]);
 }
 
-void kezGameMenu::UpdateNewProfileName(int32_t key)
+bool kezGameMenu::UpdateNameEntry(char* name, int32_t key)
 {
     if (g_TabletPC == 1)
         g_TouchKeyboard = 1;
     if (key == KEY_ESCAPE) {
         m_Page = MENU_MAIN;
         g_TouchKeyboard = 0;
-        return;
+        return false;
     }
-    EditName(g_NewProfileName, key);
-    if (key != KEY_ENTER || g_NewProfileName[0] == '\0' || g_Profiles.FindProfile(g_NewProfileName) >= 0)
+    EditName(name, key);
+    return key == KEY_ENTER && name[0] != '\0';
+}
+
+void kezGameMenu::UpdateNewProfileName(int32_t key)
+{
+    if (!UpdateNameEntry(g_NewProfileName, key) || g_Profiles.FindProfile(g_NewProfileName) >= 0)
         return;
 
     const int32_t before = g_Profiles.m_ProfileCount;
@@ -319,15 +324,7 @@ void kezGameMenu::UpdateNewProfileName(int32_t key)
 
 void kezGameMenu::UpdateOpenWorldName(int32_t key)
 {
-    if (g_TabletPC == 1)
-        g_TouchKeyboard = 1;
-    if (key == KEY_ESCAPE) {
-        m_Page = MENU_MAIN;
-        g_TouchKeyboard = 0;
-        return;
-    }
-    EditName(g_OpenWorldName, key);
-    if (key != KEY_ENTER || g_OpenWorldName[0] == '\0')
+    if (!UpdateNameEntry(g_OpenWorldName, key))
         return;
     ResetSelection();
     g_Settings.SetString("game_ow_name", g_OpenWorldName);

@@ -85,6 +85,9 @@ private:
     void SelectRow(int32_t row);
     void ResetSelection();
     void EditName(char* name, int32_t key);
+    // Both name-entry pages: on-screen keyboard, Escape back to the main page, editing; true on Enter
+    // with a name.
+    bool UpdateNameEntry(char* name, int32_t key);
 
     void UpdateMain(int32_t row, int32_t clicked);
     void UpdateOptions(int32_t mouseX, int32_t mouseY, int32_t clicked, int32_t mouseDown, int32_t key);
