@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
   libfreetype-dev zlib1g-dev libcurl4-openssl-dev libvorbis-dev libogg-dev libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libsqlite3-dev
   fonts-anonymous-pro fonts-dejavu-core
   xvfb xauth xdotool imagemagick sox
 )

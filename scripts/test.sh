@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a Release build, and a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Tests run headless on SDL's dummy drivers.
+# AddressSanitizer and UndefinedBehaviorSanitizer that shares the Release build's generated assets.
+# Warnings are errors here (and so in CI). Tests run headless on SDL's dummy drivers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
+export KEZ_WERROR=ON
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 

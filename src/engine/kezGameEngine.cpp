@@ -19,7 +19,6 @@
 
 kezGameEngine g_Engine;
 int32_t g_IntroShownInFull = 0;
-int32_t g_ModCompleted = 0;
 
 namespace {
 
@@ -163,7 +162,11 @@ int32_t kezGameEngine::RunMenu()
     m_Menu.UpdateMenu(m_MouseX, m_MouseY, m_Clicked, m_MouseDown, m_Key);
     m_Menu.RenderMenu(g_FrameTime);
     const int32_t result = m_Menu.GetResult();
-    if (result == MENU_RESULT_MORE_LEVELS) {
+    if ((result == MENU_RESULT_MORE_LEVELS || result == MENU_NEWS) && !SteamFriends()) {
+        // Without the storefront there is no overlay to open: the menu's note box says where to look.
+        m_Menu.ShowStorefrontNote(result);
+        ClearInput();
+    } else if (result == MENU_RESULT_MORE_LEVELS) {
         char url[256];
         kezSteamUtils* utils = SteamUtils();
         snprintf(url, sizeof url, kMoreLevelsUrlFormat, utils ? utils->GetAppID() : 0u);
@@ -191,9 +194,8 @@ void kezGameEngine::StartLevel(int32_t level, bool introMusic)
                g_Game.m_LevelCount);
         level = 0;
     }
-    // The session's SetupGame and ResetGame run here, before the load, once they exist.
-    // The intro and mission-end window is built afresh for every level.
-    g_Game.m_InfoScreenBuilt = 0;
+    g_Game.SetupGame();
+    g_Game.ResetGame();
     g_IntroShownInFull = 0;
     g_Game.LoadLevel(level);
     if (!g_Game.m_OpenWorld && g_Game.m_ServerCount > 0)
@@ -258,10 +260,22 @@ void kezGameEngine::RunMissionEnd()
     ClearInput();
 }
 
-void kezGameEngine::RunGame(int32_t)
+void kezGameEngine::RunGame(int32_t frameMilliseconds)
 {
-    // The game's own input, world update and drawing run here once they exist; until then the frame
-    // shows the cursor over an empty screen.
+    g_Game.UpdateGame(m_MouseX, m_MouseY, m_Clicked, m_MouseDown, m_Key);
+    const int32_t outcome = g_Game.UpdateWorld(static_cast<float>(frameMilliseconds));
+    g_Game.RenderGame();
+    if (outcome == 1) {
+        m_Menu.m_Page = MENU_MAIN;
+        m_ScreenState = SCREEN_MENU;
+        g_Game.m_CurrentLevel = 0;
+        g_Sound.PlayList_Load(kMenuPlaylist);
+    } else if (outcome == 2) {
+        // Closed first so that the mission end is built afresh.
+        g_Game.MissionEnd(1);
+        g_Sound.PlayList_Load(kIntroPlaylist);
+        m_ScreenState = SCREEN_MISSION_END;
+    }
 }
 
 void kezGameEngine::BuildModEndScreen()

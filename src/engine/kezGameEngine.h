@@ -20,8 +20,6 @@ enum : int32_t {
 
 // 1 once the first click or key has shown the level intro's briefing in full.
 extern int32_t g_IntroShownInFull;
-// Set when the last level of a mod has been completed; read by the mission end.
-extern int32_t g_ModCompleted;
 
 class kezGameEngine {
 public:

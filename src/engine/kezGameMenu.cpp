@@ -3,14 +3,25 @@
 #include "game/kezGame.h"
 #include "persist/kezGameSettings.h"
 #include "persist/kezPlayerProfileManager.h"
+#include "render/kezRendererOpenGL.h"
 #include "sound/kezSound.h"
 #include "system/kezKeys.h"
+#include "system/kezLineReader.h"
 #include "system/kezScreen.h"
 #include "system/kezSystem.h"
+#include "world/kezModFiles.h"
 #include "world/kezModList.h"
 
 #include <cstdio>
 #include <cstring>
+
+const kezMenuNoteText g_MenuNotes[NOTE_COUNT] = {
+    {"Too many player profiles created.", 2},         {"Delete at least one before starting a new game.", 2},
+    {"Error: Profile name already in use.", 1},       {"Error: nickname too short.", 1},
+    {"press BACKSPACE to delete a profile", 0},       {"More levels are mods: put them in kez-gamemods/.", 2},
+    {"How to make one: kez-gamemods/MODDING.txt", 2}, {"Kestrune NEWS opens in the storefront's overlay,", 2},
+    {"and the storefront is not running.", 2},
+};
 
 char g_NewProfileName[1024] = "";
 char g_OpenWorldName[1024] = "";
@@ -50,6 +61,17 @@ int32_t VolumeKnob(const char* setting)
     return percent * 2;
 }
 
+// A mod can be played when its name is a plain folder name and its mod file can be read.
+bool CanLoadMod(const char* name)
+{
+    if (!kezModFiles::IsSafeName(name))
+        return false;
+    char path[1100];
+    snprintf(path, sizeof path, "kez-gamemods/%s.mod", name);
+    kezLineReader reader(path);
+    return reader.IsOpen();
+}
+
 // Pages that stay open between frames; any other code is a result delivered once.
 bool IsOpenPage(int32_t page)
 {
@@ -62,6 +84,7 @@ void kezGameMenu::SetupMenu()
 {
     m_Page = MENU_MAIN;
     m_Selected = m_LastSelected = m_FadingRow = 0;
+    m_StorefrontNote = 0;
     m_BackgroundX = (g_ScreenWidth - 1440) / 2;
     m_BackgroundY = (g_ScreenHeight - 900) / 2;
 
@@ -110,6 +133,22 @@ int32_t kezGameMenu::GetResult()
     if (!IsOpenPage(m_Page))
         m_Page = MENU_MAIN;
     return result;
+}
+
+void kezGameMenu::ShowStorefrontNote(int32_t result)
+{
+    m_StorefrontNote = result == MENU_RESULT_MORE_LEVELS || result == MENU_NEWS ? result : 0;
+}
+
+int32_t kezGameMenu::TextWidth(int32_t font, const char* text)
+{
+    if (font < 0 || font >= kezRendererOpenGL::kFontCount)
+        return 0;
+    const kezRendererFont& face = g_KezRenderer.m_Fonts[font];
+    float width = 0.0f;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c)
+        width += face.m_GlyphWidth[*c];
+    return static_cast<int32_t>(width);
 }
 
 int32_t kezGameMenu::RowAt(int32_t mouseX, int32_t mouseY) const
@@ -202,6 +241,8 @@ void kezGameMenu::UpdateMenu(int32_t mouseX, int32_t mouseY, int32_t clicked, in
     const int32_t row = RowAt(mouseX, mouseY);
     if (m_Page != MENU_PROFILES)
         SelectRow(row);
+    if (m_Page != MENU_MAIN)
+        m_StorefrontNote = 0;
 
     switch (m_Page) {
     case MENU_MAIN: UpdateMain(row, clicked); break;
@@ -228,6 +269,7 @@ void kezGameMenu::UpdateMain(int32_t row, int32_t clicked)
 {
     if (!clicked || row < 0 || row >= kMainRows)
         return;
+    m_StorefrontNote = 0;
     switch (row) {
     case 0:
         if (g_Profiles.m_ProfileCount < kezPlayerProfileManager::kMaxProfiles) {
@@ -356,17 +398,26 @@ void kezGameMenu::UpdateProfiles(int32_t mouseX, int32_t mouseY, int32_t clicked
     }
     if (m_Selected >= count)
         return;
-    const int32_t x0 = m_BackgroundX;
-    const int32_t y0 = m_BackgroundY;
-    if (mouseX <= x0 + 880 || mouseX >= x0 + 1008)
+    const int32_t left = m_BackgroundX + kProfileButtonX + 5;
+    if (mouseX <= left || mouseX >= left + 128)
         return;
-    if (mouseY > y0 + 380 && mouseY < y0 + 412) {
+    const int32_t loadTop = m_BackgroundY + kLoadButtonY + 5;
+    const int32_t deleteTop = m_BackgroundY + kDeleteButtonY + 5;
+    if (mouseY > loadTop && mouseY < loadTop + 32) {
         g_LevelListScroll = 0;
         g_Profiles.LoadProfile(m_Selected);
-        g_Difficulty = static_cast<float>(g_Profiles.Current().m_Difficulty);
-        g_Game.SetGameMod(g_Profiles.Current().m_ModName, 0);
+        const kezPlayerProfile& profile = g_Profiles.Current();
+        if (!CanLoadMod(profile.m_ModName)) {
+            // As any mod that can't be loaded: the profile stays as it is, stored mod name included.
+            sysLog("kezGameMenu::UpdateMenu() - profile (%s): the mod (%s) can't be loaded", profile.m_Name,
+                   profile.m_ModName);
+            PlaySound(kErrorSound);
+            return;
+        }
+        g_Difficulty = static_cast<float>(profile.m_Difficulty);
+        g_Game.SetGameMod(profile.m_ModName, 0);
         m_Page = MENU_PROFILE_LEVELS;
-    } else if (mouseY > y0 + 500 && mouseY < y0 + 532) {
+    } else if (mouseY > deleteTop && mouseY < deleteTop + 32) {
         g_Profiles.DeleteProfile(m_Selected);
     }
 }

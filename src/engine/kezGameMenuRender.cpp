@@ -21,6 +21,7 @@ constexpr Colour kSelectedColour{1.0f, 1.0f, 1.0f};
 constexpr Colour kOrange{0.988f, 0.367f, 0.058f};
 constexpr Colour kNoteColour{0.5f, 0.5f, 0.5f};
 constexpr Colour kErrorColour{0.8f, 0.0f, 0.0f};
+constexpr Colour kFooterColour{0.36f, 0.42f, 0.45f};
 
 // Level titles longer than this are cut and marked with "...".
 constexpr size_t kTitleCut = 26;
@@ -38,9 +39,59 @@ void Text(int32_t x, int32_t y, Colour colour, int32_t font, const char* text)
 
 } // namespace
 
+// The name pages take Enter, the lists a click.
+const char* kezGameMenu::FooterHint(int32_t page)
+{
+    switch (page) {
+    case MENU_OPTIONS: return "CLICK: TOGGLE   DRAG: VOLUME   ESC: BACK";
+    case MENU_NEW_PROFILE_NAME:
+    case MENU_OPENWORLD_NAME: return "TYPE: NICKNAME   ENTER: CONFIRM   ESC: BACK";
+    case MENU_PROFILES: return "CLICK: SELECT   LOAD / DELETE: CLICK   ESC: BACK";
+    case MENU_MODS:
+    case MENU_OPENWORLD_DIFFICULTY:
+    case MENU_NEW_PROFILE_DIFFICULTY:
+    case MENU_OPENWORLD_LEVELS:
+    case MENU_PROFILE_LEVELS: return "POINT: SELECT   CLICK: CONFIRM   ESC: BACK";
+    default:
+        // The main page, also in the frame in which it hands a result to the engine.
+        return "POINT: SELECT   CLICK: CONFIRM";
+    }
+}
+
 void kezGameMenu::DrawPanel()
 {
-    m_PanelImage.Render(m_BackgroundX + 490, m_BackgroundY + 295);
+    m_PanelImage.Render(m_BackgroundX + kPanelX, m_BackgroundY + kPanelY);
+}
+
+void kezGameMenu::DrawNote(int32_t line, float red, float green, float blue, int32_t font, const char* text)
+{
+    const int32_t x = m_BackgroundX + kPanelX + kNoteTextX;
+    const int32_t y = m_BackgroundY + 564 + 15 * line;
+    if (TextWidth(font, text) <= kNoteTextWidth) {
+        g_KezRenderer.RenderText(x, y, red, green, blue, font, "%s", text);
+        return;
+    }
+    // Data text (a mod's name) can be of any length: it ends with "..." at the box's edge.
+    char shortened[256];
+    size_t length = strnlen(text, sizeof shortened - 4);
+    const int32_t dots = TextWidth(font, "...");
+    for (;;) {
+        snprintf(shortened, sizeof shortened, "%.*s", static_cast<int>(length), text);
+        if (length == 0 || TextWidth(font, shortened) + dots <= kNoteTextWidth)
+            break;
+        --length;
+    }
+    g_KezRenderer.RenderText(x, y, red, green, blue, font, "%s...", shortened);
+}
+
+void kezGameMenu::DrawNote(int32_t line, float red, float green, float blue, kezMenuNote note)
+{
+    DrawNote(line, red, green, blue, g_MenuNotes[note].m_Font, g_MenuNotes[note].m_Text);
+}
+
+void kezGameMenu::DrawFooter()
+{
+    Text(m_BackgroundX + kPanelX + 40, m_BackgroundY + kPanelY + 486, kFooterColour, 0, FooterHint(m_Page));
 }
 
 void kezGameMenu::DrawHighlights()
@@ -50,6 +101,12 @@ void kezGameMenu::DrawHighlights()
 }
 
 void kezGameMenu::RenderMenu(float)
+{
+    RenderPage();
+    DrawFooter();
+}
+
+void kezGameMenu::RenderPage()
 {
     switch (m_Page) {
     case MENU_OPTIONS: RenderOptions(); break;
@@ -79,9 +136,16 @@ void kezGameMenu::RenderMain()
         Text(RowX(), RowY(row), colour, 1, untranslated ? kMainEntries[row] : g_Language.Translate(kMainEntries[row]));
     }
     DrawHighlights();
-    if (g_Profiles.m_ProfileCount >= kezPlayerProfileManager::kMaxProfiles) {
-        Text(RowX(), m_BackgroundY + 564, kNoteColour, 2, "Too many player profiles created.");
-        Text(RowX(), m_BackgroundY + 579, kNoteColour, 2, "Delete at least one before starting a new game.");
+    const Colour c = kNoteColour;
+    if (m_StorefrontNote == MENU_RESULT_MORE_LEVELS) {
+        DrawNote(0, c.r, c.g, c.b, NOTE_MORE_LEVELS_WHERE);
+        DrawNote(1, c.r, c.g, c.b, NOTE_MORE_LEVELS_GUIDE);
+    } else if (m_StorefrontNote == MENU_NEWS) {
+        DrawNote(0, c.r, c.g, c.b, NOTE_NEWS_UNAVAILABLE);
+        DrawNote(1, c.r, c.g, c.b, NOTE_NEWS_WHERE);
+    } else if (g_Profiles.m_ProfileCount >= kezPlayerProfileManager::kMaxProfiles) {
+        DrawNote(0, c.r, c.g, c.b, NOTE_TOO_MANY_PROFILES);
+        DrawNote(1, c.r, c.g, c.b, NOTE_DELETE_ONE_PROFILE);
     }
 }
 
@@ -106,7 +170,7 @@ void kezGameMenu::RenderNewProfileName()
     g_KezRenderer.RenderText(RowX(), RowY(1), kListColour.r, kListColour.g, kListColour.b, 1, "Your nickname: %s|",
                              g_NewProfileName);
     if (g_Profiles.FindProfile(g_NewProfileName) >= 0)
-        Text(RowX(), m_BackgroundY + 564, kErrorColour, 1, "Error: Profile name already in use.");
+        DrawNote(0, kErrorColour.r, kErrorColour.g, kErrorColour.b, NOTE_NAME_IN_USE);
 }
 
 void kezGameMenu::RenderOpenWorldName()
@@ -115,7 +179,7 @@ void kezGameMenu::RenderOpenWorldName()
     g_KezRenderer.RenderText(RowX(), RowY(0), kListColour.r, kListColour.g, kListColour.b, 1, "Your nickname: %s|",
                              g_OpenWorldName);
     if (g_OpenWorldName[0] == '\0')
-        Text(RowX(), m_BackgroundY + 564, kErrorColour, 1, "Error: nickname too short.");
+        DrawNote(0, kErrorColour.r, kErrorColour.g, kErrorColour.b, NOTE_NAME_TOO_SHORT);
 }
 
 void kezGameMenu::RenderProfiles()
@@ -129,12 +193,13 @@ void kezGameMenu::RenderProfiles()
     }
     if (m_Selected >= 0 && m_Selected < count) {
         const kezPlayerProfile& profile = g_Profiles.m_Profiles[m_Selected];
-        g_KezRenderer.RenderText(RowX(), m_BackgroundY + 564, kNoteColour.r, kNoteColour.g, kNoteColour.b, 0,
-                                 "%s / level: %d", profile.m_ModName, profile.m_Level);
+        char note[1100];
+        snprintf(note, sizeof note, "%s / level: %d", profile.m_ModName, profile.m_Level);
+        DrawNote(0, kNoteColour.r, kNoteColour.g, kNoteColour.b, 0, note);
     }
-    m_LoadButtonImage.Render(m_BackgroundX + 875, m_BackgroundY + 375);
-    m_DeleteButtonImage.Render(m_BackgroundX + 875, m_BackgroundY + 495);
-    Text(RowX(), m_BackgroundY + 579, kListColour, 0, "press BACKSPACE to delete a profile");
+    m_LoadButtonImage.Render(m_BackgroundX + kProfileButtonX, m_BackgroundY + kLoadButtonY);
+    m_DeleteButtonImage.Render(m_BackgroundX + kProfileButtonX, m_BackgroundY + kDeleteButtonY);
+    DrawNote(1, kListColour.r, kListColour.g, kListColour.b, NOTE_BACKSPACE_DELETES);
     DrawHighlights();
 }
 

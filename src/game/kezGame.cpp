@@ -1,8 +1,4 @@
 #include "game/kezGame.h"
 
 kezGame g_Game;
-
-int32_t kezGame::MissionEnd(int32_t /*mode*/)
-{
-    return 0;
-}
+int32_t g_ModCompleted = 0;

@@ -1,12 +1,11 @@
 // The level intro: the level's picture, its title and the briefing typed out before play starts.
 #include "game/kezGame.h"
 
+#include "game/kezGameInfoScreen.h"
 #include "gui/kezGuiSkin.h"
 #include "system/kezScreen.h"
 
 #include <cstdio>
-
-namespace {
 
 // Builds the window shared by the intro and the mission end: the skin frame, the level's picture as
 // item 0 to the left of the text column.
@@ -31,8 +30,6 @@ void DrawInfoScreen(kezGame& game)
     const char* title = level >= 0 && level < kMaxLevels ? game.m_LevelTitle[level] : "";
     game.m_WindowLevelIntro.DrawText(20, 20, 0.67f, 0.87f, 0.003f, 1, "%s", title);
 }
-
-} // namespace
 
 int32_t kezGame::LevelIntro(int32_t mode)
 {

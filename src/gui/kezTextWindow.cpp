@@ -118,9 +118,11 @@ void kezTextWindow::Toggle()
     kezImage& image = *m_Background;
     image.m_AlphaSpeed = -image.m_AlphaSpeed;
     image.m_ScaleSpeed = -image.m_ScaleSpeed;
-    // One step at once, so the window has left its end state before the next Render looks at it.
-    image.m_Alpha = std::clamp(image.m_Alpha + image.m_AlphaSpeed * g_FrameTime, 0.0f, 1.0f);
-    image.m_Scale = std::clamp(image.m_Scale + image.m_ScaleSpeed * g_FrameTime, 0.0f, 1.0f);
+    // One step at once, so the window has left its end state before the next Render looks at it; at
+    // least a millisecond's, or a toggle in a frame that took no time would be lost.
+    const float step = std::max(g_FrameTime, 0.001f);
+    image.m_Alpha = std::clamp(image.m_Alpha + image.m_AlphaSpeed * step, 0.0f, 1.0f);
+    image.m_Scale = std::clamp(image.m_Scale + image.m_ScaleSpeed * step, 0.0f, 1.0f);
 }
 
 int32_t kezTextWindow::IsOpen() const

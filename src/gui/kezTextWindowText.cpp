@@ -116,8 +116,9 @@ void kezTextWindow::LoadText(const char* path)
         Print("File not found : %s", path);
         return;
     }
+    // A line longer than the buffer is shown in pieces, one row each, rather than losing its rest.
     char line[kFileLineSize];
-    while (reader.ReadLine(line, sizeof(line))) {
+    while (reader.ReadLinePiece(line, sizeof(line))) {
         utilStripNewLine(line);
         Print("%s\n", line);
     }
@@ -148,7 +149,7 @@ void kezTextWindow::TypeFile(const char* path)
     if (!reader.Open(path))
         return;
     char line[kFileLineSize];
-    while (reader.ReadLine(line, sizeof(line))) {
+    while (reader.ReadLinePiece(line, sizeof(line))) {
         utilStripNewLine(line);
         AppendPending(line);
         AppendPending("\n");

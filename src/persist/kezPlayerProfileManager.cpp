@@ -17,13 +17,6 @@ namespace {
 
 constexpr const char* kDefaultMod = "Kestrune";
 
-// A mod name becomes a path under kez-gamemods/: one plain folder name only.
-bool IsSafeModName(const char* name)
-{
-    return name[0] != '\0' && strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr &&
-           strstr(name, "..") == nullptr;
-}
-
 int32_t Clamp(int32_t value, int32_t low, int32_t high)
 {
     return value < low ? low : (value > high ? high : value);
@@ -57,12 +50,29 @@ void kezPlayerProfileManager::Reset()
     memset(m_Profiles, 0, sizeof m_Profiles);
     m_ProfileCount = 0;
     m_CurrentProfile = 0;
+    memset(m_SkippedLines, 0, sizeof m_SkippedLines);
+    m_SkippedCount = 0;
+}
+
+void kezPlayerProfileManager::KeepSkippedLine(const char* line)
+{
+    // An empty line holds no profile; anything else is written back with the list.
+    if (line[0] == '\0')
+        return;
+    if (m_SkippedCount >= kMaxSkippedLines) {
+        sysLog("kezPlayerProfileManager::InitProfiles() - more than %d skipped names, (%s) is dropped",
+               kMaxSkippedLines, line);
+        return;
+    }
+    snprintf(m_SkippedLines[m_SkippedCount], sizeof m_SkippedLines[m_SkippedCount], "%s", line);
+    ++m_SkippedCount;
 }
 
 void kezPlayerProfileManager::InitProfiles()
 {
     m_ProfileCount = 0;
     m_CurrentProfile = 0;
+    m_SkippedCount = 0;
     kezLineReader reader(sysDataPath("profiles"));
     if (!reader.IsOpen())
         return;
@@ -71,10 +81,12 @@ void kezPlayerProfileManager::InitProfiles()
     reader.ReadLine(line, sizeof line);
     int32_t announced = atoi(line);
     sysLogDebug("kezPlayerProfileManager::InitProfiles() Loading %d profiles", announced);
-    if (announced > kMaxProfiles) {
-        sysLog("kezPlayerProfileManager::InitProfiles() - the list names %d profiles, only the first %d are kept",
-               announced, kMaxProfiles);
-        announced = kMaxProfiles;
+    // Names the loader can't use stay in the list file; only the first six usable ones are loaded.
+    const int32_t readable = kMaxProfiles + kMaxSkippedLines;
+    if (announced > readable) {
+        sysLog("kezPlayerProfileManager::InitProfiles() - the list names %d profiles, only the first %d are read",
+               announced, readable);
+        announced = readable;
     }
 
     for (int32_t i = 0; i < announced; ++i) {
@@ -84,10 +96,18 @@ void kezPlayerProfileManager::InitProfiles()
         }
         if (!IsValidName(line)) {
             sysLog("kezPlayerProfileManager::InitProfiles() - skipping invalid profile name (%s)", line);
+            KeepSkippedLine(line);
             continue;
         }
         if (FindProfile(line) >= 0) {
             sysLog("kezPlayerProfileManager::InitProfiles() - skipping duplicate profile name (%s)", line);
+            KeepSkippedLine(line);
+            continue;
+        }
+        if (m_ProfileCount >= kMaxProfiles) {
+            sysLog("kezPlayerProfileManager::InitProfiles() - no room for profile (%s), only %d are loaded", line,
+                   kMaxProfiles);
+            KeepSkippedLine(line);
             continue;
         }
         kezPlayerProfile& profile = m_Profiles[m_ProfileCount];
@@ -120,14 +140,12 @@ void kezPlayerProfileManager::LoadProfile(int32_t index)
                "using defaults for the rest",
                index, profile.m_Name, read);
 
-    if (read >= 1 && IsSafeModName(lines[0])) {
-        snprintf(profile.m_ModName, sizeof profile.m_ModName, "%s", lines[0]);
-    } else {
-        if (read >= 1)
-            sysLog("kezPlayerProfileManager::LoadProfile(%d) - invalid mod name (%s), using %s", index, lines[0],
-                   kDefaultMod);
-        snprintf(profile.m_ModName, sizeof profile.m_ModName, "%s", kDefaultMod);
-    }
+    // The stored mod name is kept as it is, even one that can't be a folder name: starting such a profile
+    // fails like any mod that can't be loaded, and the next save writes the name back unchanged.
+    snprintf(profile.m_ModName, sizeof profile.m_ModName, "%s", read >= 1 ? lines[0] : kDefaultMod);
+    if (read >= 1 && !utilIsSafeFileName(lines[0]))
+        sysLog("kezPlayerProfileManager::LoadProfile(%d) - the mod name (%s) of (%s) can't be played", index, lines[0],
+               profile.m_Name);
     const int32_t level = atoi(lines[1]);
     const int32_t maxLevel = atoi(lines[2]);
     const int32_t difficulty = atoi(lines[4]);
@@ -167,9 +185,12 @@ void kezPlayerProfileManager::WriteList()
 {
     kezAtomicFile file(sysDataPath("profiles"));
     if (file.File()) {
-        fprintf(file.File(), "%d\n", m_ProfileCount);
+        fprintf(file.File(), "%d\n", m_ProfileCount + m_SkippedCount);
         for (int32_t i = 0; i < m_ProfileCount; ++i)
             fprintf(file.File(), "%s\n", m_Profiles[i].m_Name);
+        // Lines the loader skipped stay in the file: no stored profile is lost by a rewrite.
+        for (int32_t i = 0; i < m_SkippedCount; ++i)
+            fprintf(file.File(), "%s\n", m_SkippedLines[i]);
     }
     if (!file.Commit())
         sysLog("kezPlayerProfileManager::WriteList() - ERROR writing the profile list");

@@ -22,6 +22,8 @@ public:
     static constexpr int32_t kMaxNameLength = 12;
     // Levels per mod; a profile's level never points past the level table.
     static constexpr int32_t kMaxLevel = 99;
+    // Names of the list file that aren't loaded (invalid, a duplicate, or beyond six) and are kept.
+    static constexpr int32_t kMaxSkippedLines = 32;
 
     void InitProfiles();
     void AddProfile(const char* nickname, const char* modName, int32_t difficulty);
@@ -41,9 +43,13 @@ public:
     kezPlayerProfile m_Profiles[kMaxProfiles] = {};
     int32_t m_ProfileCount = 0;
     int32_t m_CurrentProfile = 0;
+    // The skipped lines of the list file, in file order; written back after the profiles.
+    char m_SkippedLines[kMaxSkippedLines][1024] = {};
+    int32_t m_SkippedCount = 0;
 
 private:
     void WriteList();
+    void KeepSkippedLine(const char* line);
 };
 
 extern kezPlayerProfileManager g_Profiles;

@@ -83,6 +83,7 @@ kezImage& kezImage::operator=(kezImage&& other) noexcept
     m_SlideY = other.m_SlideY;
     m_SlideYMax = other.m_SlideYMax;
     m_SlideYSpeed = other.m_SlideYSpeed;
+    m_Opaque = other.m_Opaque;
     m_Texture = other.m_Texture;
     m_TextureRenderer = other.m_TextureRenderer;
     other.Unlink();
@@ -164,11 +165,14 @@ namespace {
 
 // Pictures are converted once to the renderer's own pixel format, so that every later copy
 // is a straight blend instead of a per-pixel format conversion.
-SDL_Texture* LoadTextureInRendererFormat(const char* path)
+SDL_Texture* LoadTextureInRendererFormat(const char* path, int32_t& opaque)
 {
     SDL_Surface* loaded = IMG_Load(path);
     if (!loaded)
         return nullptr;
+    const Uint32 fileFormat = loaded->format->format;
+    opaque = !SDL_ISPIXELFORMAT_ALPHA(fileFormat) && !SDL_ISPIXELFORMAT_INDEXED(fileFormat) &&
+             SDL_GetColorKey(loaded, nullptr) != 0;
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(g_Renderer, &info) == 0 && info.num_texture_formats > 0 &&
@@ -188,11 +192,30 @@ int32_t kezImage::LoadFromFile(const char* path)
     ResetAnimation();
     sysLog("kezImage::LoadFromFile(%s) - Loading image", path);
     Unload();
-    SDL_Texture* texture = g_Renderer ? LoadTextureInRendererFormat(path) : nullptr;
+    m_Opaque = 0;
+    SDL_Texture* texture = g_Renderer ? LoadTextureInRendererFormat(path, m_Opaque) : nullptr;
     if (!texture) {
         sysLog("kezImage::LoadFromFile(%s) - FAILED TO LOAD IMAGE", path);
         return 0;
     }
+    Adopt(texture);
+    return 1;
+}
+
+int32_t kezImage::LoadFromSurface(SDL_Surface* surface)
+{
+    ResetAnimation();
+    Unload();
+    m_Opaque = 0;
+    SDL_Texture* texture = g_Renderer && surface ? SDL_CreateTextureFromSurface(g_Renderer, surface) : nullptr;
+    if (!texture)
+        return 0;
+    Adopt(texture);
+    return 1;
+}
+
+void kezImage::Adopt(SDL_Texture* texture)
+{
     // Pictures without an alpha channel fade too.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int width = 0;
@@ -203,7 +226,6 @@ int32_t kezImage::LoadFromFile(const char* path)
     m_Texture = texture;
     m_TextureRenderer = g_Renderer;
     Link();
-    return 1;
 }
 
 void kezImage::Render(int32_t x, int32_t y, int32_t w, int32_t h, float opacity)
@@ -254,4 +276,37 @@ void kezImage::Render(int32_t x, int32_t y, int32_t w, int32_t h, float opacity)
         SDL_RenderCopy(g_Renderer, m_Texture, nullptr, &destination);
     else
         SDL_RenderCopyEx(g_Renderer, m_Texture, nullptr, &destination, angle, nullptr, SDL_FLIP_NONE);
+}
+
+int32_t kezImage::ScaleTexture(int32_t width, int32_t height)
+{
+    if (!m_Texture || !g_Renderer || m_TextureRenderer != g_Renderer || width <= 0 || height <= 0)
+        return 0;
+    if (width == m_Width && height == m_Height)
+        return 1;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(m_Texture, &format, nullptr, nullptr, nullptr);
+    if (!SDL_RenderTargetSupported(g_Renderer))
+        return 0;
+    SDL_Texture* scaled = SDL_CreateTexture(g_Renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled)
+        return 0;
+    // The picture is copied as it is, its alpha included, through the renderer's own scaling.
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(g_Renderer);
+    SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(m_Texture, 255);
+    const bool copied =
+        SDL_SetRenderTarget(g_Renderer, scaled) == 0 && SDL_RenderCopy(g_Renderer, m_Texture, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(g_Renderer, previousTarget);
+    if (!copied) {
+        SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_BLEND);
+        SDL_DestroyTexture(scaled);
+        return 0;
+    }
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    SDL_DestroyTexture(m_Texture);
+    m_Texture = scaled;
+    m_Width = width;
+    m_Height = height;
+    return 1;
 }

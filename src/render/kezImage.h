@@ -36,12 +36,17 @@ public:
     // 1 loaded, 0 failed (the image is then without a texture and draws nothing). Replaces any texture
     // the image held and restarts the animation.
     int32_t LoadFromFile(const char* path);
+    // The same from pixels already in memory (the surface stays the caller's); nothing is logged.
+    int32_t LoadFromSurface(SDL_Surface* surface);
     // Advances the animation and draws with the top-left at (x, y); w or h -1 is the texture's own size.
     // An opacity of exactly 1.0 uses m_Alpha, any other value replaces it for this draw.
     void Render(int32_t x, int32_t y, int32_t w = -1, int32_t h = -1, float opacity = 1.0f);
     void ResetAnimation();
     // Drops the texture (keeps the size); the image then draws nothing.
     void Unload();
+    // Replaces the texture with a copy at that size (1 done, 0 not possible here): a picture that is always
+    // drawn at one other size is then copied without scaling every frame.
+    int32_t ScaleTexture(int32_t width, int32_t height);
 
     // For code that is about to destroy a renderer: every image forgets its textures made on it, so that
     // nothing frees them a second time later. (SDL_DestroyRenderer frees a renderer's textures itself.)
@@ -61,9 +66,13 @@ public:
     float m_SlideY = 0.0f;
     float m_SlideYMax = 0.0f;
     float m_SlideYSpeed = 0.0f;
+    // 1 when the picture's file has no transparency at all (no alpha channel, no colour key).
+    int32_t m_Opaque = 0;
     SDL_Texture* m_Texture = nullptr;
 
 private:
+    // Takes the texture, made on the current renderer, as the image's own.
+    void Adopt(SDL_Texture* texture);
     void Link();
     void Unlink();
 

@@ -1,6 +1,7 @@
 #include "render/kezRendererOpenGL.h"
 
 #include "system/kezLineReader.h"
+#include "system/kezScreen.h"
 #include "system/kezSystem.h"
 
 #include <SDL_image.h>
@@ -22,8 +23,24 @@ kezRendererFont::kezRendererFont()
     Reset();
 }
 
+kezRendererFont::~kezRendererFont()
+{
+    SDL_FreeSurface(m_SheetPixels);
+}
+
+void kezRendererFont::DropSheetCopies()
+{
+    for (int i = 0; i < m_TintCount; ++i)
+        m_Tints[i].Unload();
+    m_TintCount = 0;
+    m_TintRenderer = nullptr;
+    SDL_FreeSurface(m_SheetPixels);
+    m_SheetPixels = nullptr;
+}
+
 void kezRendererFont::Reset()
 {
+    DropSheetCopies();
     for (int c = 0; c < kGlyphCount; ++c) {
         m_GlyphWidth[c] = 0.0f;
         m_GlyphTopLeft[c] = Vector2(0.0f, 0.0f);
@@ -43,6 +60,7 @@ void kezRendererFont::Load(const char* basePath, int32_t size)
     m_Size = size;
     char path[kPathSize];
     snprintf(path, sizeof path, "%s.png", basePath);
+    DropSheetCopies();
     for (GlyphInk& ink : m_GlyphInk)
         ink = GlyphInk();
     if (m_Image.LoadFromFile(path))
@@ -148,5 +166,46 @@ void kezRendererFont::MeasureInk(const char* sheetPath)
         }
     }
     SDL_UnlockSurface(sheet);
-    SDL_FreeSurface(sheet);
+    m_SheetPixels = sheet;
+}
+
+SDL_Texture* kezRendererFont::TintedSheet(uint8_t red, uint8_t green, uint8_t blue)
+{
+    if (!m_SheetPixels || !g_Renderer)
+        return nullptr;
+    if (m_TintRenderer != g_Renderer) {
+        for (int i = 0; i < m_TintCount; ++i)
+            m_Tints[i].Unload();
+        m_TintCount = 0;
+        m_TintRenderer = g_Renderer;
+    }
+    const uint32_t colour = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
+    for (int i = 0; i < m_TintCount; ++i)
+        if (m_TintColour[i] == colour)
+            return m_Tints[i].m_Texture;
+    if (m_TintCount == kMaxTints)
+        return nullptr;
+
+    // A colour is tinted once, even when that fails: no retry at every line of text.
+    kezImage& tint = m_Tints[m_TintCount];
+    m_TintColour[m_TintCount++] = colour;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(m_SheetPixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!pixels)
+        return nullptr;
+    SDL_LockSurface(pixels);
+    // The renderer's own colour modulation: each channel times the colour's, divided by 255.
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t r = ((p >> 16) & 0xFFu) * red / 255u;
+            const uint32_t g = ((p >> 8) & 0xFFu) * green / 255u;
+            const uint32_t b = (p & 0xFFu) * blue / 255u;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(pixels);
+    tint.LoadFromSurface(pixels);
+    SDL_FreeSurface(pixels);
+    return tint.m_Texture;
 }

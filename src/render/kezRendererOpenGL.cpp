@@ -44,6 +44,7 @@ void kezRendererOpenGL::Reset()
     m_LineImage.m_Width = 0;
     m_LineImage.m_Height = 0;
     m_LineImage.ResetAnimation();
+    m_TintGlyphs = true;
 }
 
 void kezRendererOpenGL::RenderText(int32_t x, int32_t y, float red, float green, float blue, int32_t font,
@@ -66,7 +67,20 @@ void kezRendererOpenGL::RenderText(int32_t x, int32_t y, float red, float green,
         return;
 
     const int32_t top = y - (kezRendererFont::kCellSize - face.m_Size) / 2;
-    SDL_SetTextureColorMod(sheet, kezColourByte(red), kezColourByte(green), kezColourByte(blue));
+    const uint8_t r = kezColourByte(red);
+    const uint8_t g = kezColourByte(green);
+    const uint8_t b = kezColourByte(blue);
+    // A software renderer colours every copied pixel itself; a sheet already in the colour spares it that.
+    SDL_Texture* source = nullptr;
+    SDL_RendererInfo info;
+    if (m_TintGlyphs && (r & g & b) != 255 && SDL_GetRendererInfo(g_Renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        source = face.TintedSheet(r, g, b);
+    const bool tinted = source != nullptr;
+    if (!tinted) {
+        source = sheet;
+        SDL_SetTextureColorMod(sheet, r, g, b);
+    }
     float penX = static_cast<float>(x);
     for (const unsigned char* cursor = reinterpret_cast<const unsigned char*>(text); *cursor; ++cursor) {
         const unsigned char glyph = *cursor;
@@ -79,14 +93,15 @@ void kezRendererOpenGL::RenderText(int32_t x, int32_t y, float red, float green,
             const Vector2& bottomRight = face.m_GlyphBottomRight[glyph];
             const int32_t cellHeight = static_cast<int32_t>(512.0f * (bottomRight.y - topLeft.y));
             const int32_t inkBottom = ink.m_Bottom < cellHeight ? ink.m_Bottom : cellHeight;
-            const SDL_Rect source = {static_cast<int32_t>(512.0f * topLeft.x) + ink.m_Left,
-                                     static_cast<int32_t>(512.0f * topLeft.y) + ink.m_Top, inkRight - ink.m_Left,
-                                     inkBottom - ink.m_Top};
-            const SDL_Rect destination = {static_cast<int32_t>(penX) + ink.m_Left, top + ink.m_Top, source.w, source.h};
-            if (source.h > 0)
-                SDL_RenderCopy(g_Renderer, sheet, &source, &destination);
+            const SDL_Rect area = {static_cast<int32_t>(512.0f * topLeft.x) + ink.m_Left,
+                                   static_cast<int32_t>(512.0f * topLeft.y) + ink.m_Top, inkRight - ink.m_Left,
+                                   inkBottom - ink.m_Top};
+            const SDL_Rect destination = {static_cast<int32_t>(penX) + ink.m_Left, top + ink.m_Top, area.w, area.h};
+            if (area.h > 0)
+                SDL_RenderCopy(g_Renderer, source, &area, &destination);
         }
         penX += width;
     }
-    SDL_SetTextureColorMod(sheet, 255, 255, 255);
+    if (!tinted)
+        SDL_SetTextureColorMod(sheet, 255, 255, 255);
 }

@@ -14,6 +14,7 @@ struct kezRendererFont {
     static constexpr int kSheetSize = 512;
 
     kezRendererFont();
+    ~kezRendererFont();
 
     // Loads "<base>.png" and the 256 widths of "<base>.ini". Widths the file doesn't give are 0.
     void Load(const char* basePath, int32_t size);
@@ -29,6 +30,10 @@ struct kezRendererFont {
         uint8_t m_Bottom = kCellSize; // one past the last inked row
     };
 
+    // The sheet already in one text colour, so that a software renderer copies glyphs without colouring each
+    // pixel. Null when there is none: no trimmed sheet, or the table of colours is full.
+    SDL_Texture* TintedSheet(uint8_t red, uint8_t green, uint8_t blue);
+
     float m_GlyphWidth[kGlyphCount];
     Vector2 m_GlyphTopLeft[kGlyphCount];
     Vector2 m_GlyphBottomRight[kGlyphCount];
@@ -37,7 +42,16 @@ struct kezRendererFont {
     GlyphInk m_GlyphInk[kGlyphCount];
 
 private:
+    static constexpr int kMaxTints = 16;
+
     void MeasureInk(const char* sheetPath);
+    void DropSheetCopies();
+
+    SDL_Surface* m_SheetPixels = nullptr; // ARGB8888 copy of a trimmed sheet, for tinting
+    SDL_Renderer* m_TintRenderer = nullptr;
+    uint32_t m_TintColour[kMaxTints] = {};
+    kezImage m_Tints[kMaxTints];
+    int32_t m_TintCount = 0;
 };
 
 class kezRendererOpenGL {
@@ -69,6 +83,9 @@ public:
 
     kezRendererFont m_Fonts[kFontCount];
     kezImage m_LineImage;
+    // Coloured text from tinted sheets on software renderers; off, every glyph is colour-modulated as it is
+    // copied (the same picture, give or take a few levels where the ink is translucent).
+    bool m_TintGlyphs = true;
 };
 
 extern kezRendererOpenGL g_KezRenderer;

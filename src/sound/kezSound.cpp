@@ -15,15 +15,20 @@ namespace {
 
 constexpr int kVolumeMax = 100;
 
-// The options keep both volumes in 0..100; a hand-edited settings file may not.
-int VolumeSetting(const char* name)
+// The options keep both volumes in 0..100; a hand-edited settings file may not. A missing line reads as -1:
+// below 0 leaves the mixer's volume as it is (full at start), so a player without the line still hears
+// the game; above 100 plays at 100.
+void ApplyVolume(const char* name, int (*setVolume)(int))
 {
     const int32_t value = g_Settings.GetInt(name);
     if (value < 0)
-        return 0;
-    if (value > kVolumeMax)
-        return kVolumeMax;
-    return value;
+        return;
+    setVolume(value > kVolumeMax ? kVolumeMax : value);
+}
+
+int SetEffectVolume(int volume)
+{
+    return Mix_Volume(-1, volume);
 }
 
 } // namespace
@@ -53,8 +58,8 @@ void kezSoundManager::Init()
 
 void kezSoundManager::ApplyVolumes()
 {
-    Mix_Volume(-1, VolumeSetting("sound_volume_fx"));
-    Mix_VolumeMusic(VolumeSetting("sound_volume_music"));
+    ApplyVolume("sound_volume_fx", SetEffectVolume);
+    ApplyVolume("sound_volume_music", Mix_VolumeMusic);
 }
 
 void kezSoundManager::PlaySound(const char* path)

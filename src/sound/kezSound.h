@@ -23,7 +23,8 @@ public:
     void PlayList_Next(int32_t force);
     // Pauses the music, or resumes it when paused.
     void PlayList_Pasue();
-    // Effect volume from "sound_volume_fx", music volume from "sound_volume_music" (0..100).
+    // Effect volume from "sound_volume_fx", music volume from "sound_volume_music" (0..100; a value
+    // below 0, as a missing line gives, leaves that volume unchanged).
     void ApplyVolumes();
 
     // Stops and frees the music and every effect, empties the list (tests start clean).

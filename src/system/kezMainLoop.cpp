@@ -11,6 +11,10 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 namespace {
 
 constexpr const char* kBuildId = "morvail.4.kez.5.001";
@@ -22,14 +26,70 @@ uint32_t s_LastFrameStamp = 0;
 uint32_t s_FrameMilliseconds = 1;
 kezFrameEvents s_LastFrame;
 
+// Frame pacing: the display's refresh interval, and when the previous frame was done.
+constexpr int64_t kDefaultRefreshRate = 60;
+bool s_FramePacing = true;
+int64_t s_RefreshIntervalMicroseconds = 1000000 / kDefaultRefreshRate;
+uint64_t s_LastFrameDone = 0;
+
+int64_t MicrosecondsSince(uint64_t counter)
+{
+    const uint64_t ticks = SDL_GetPerformanceCounter() - counter;
+    return static_cast<int64_t>(ticks * 1000000 / SDL_GetPerformanceFrequency());
+}
+
+// The refresh interval of the display the window is on; 60 Hz when the system doesn't say.
+int64_t RefreshIntervalMicroseconds(SDL_Window* window)
+{
+    SDL_DisplayMode mode;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    int64_t rate = kDefaultRefreshRate;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        rate = mode.refresh_rate;
+    return 1000000 / rate;
+}
+
+// An OpenGL driver that rasterises on the processor (Mesa's llvmpipe or softpipe: virtual machines,
+// virtual displays) shades every pixel of every frame in threads of its own, several times the work of
+// SDL's software renderer for the same picture.
+bool IsSoftwareRasterizer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString)
+        return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name)
+        return false;
+    const bool software = strstr(name, "llvmpipe") || strstr(name, "softpipe") || strstr(name, "Software Rasterizer");
+    if (software)
+        sysLog("(sys_main): the accelerated renderer runs on the processor (%s), using the software renderer", name);
+    return software;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window)
 {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer)
-        return renderer;
-    // Machines without a GPU still get a picture.
-    sysLog("(sys_main): no accelerated renderer (%s), using the software renderer", SDL_GetError());
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer && IsSoftwareRasterizer(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        // The window's own framebuffer, not a texture drawn through that same driver.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        // Machines without a GPU still get a picture.
+        sysLog("(sys_main): no accelerated renderer (%s), using the software renderer", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        sysLog("(sys_main): renderer (%s)%s", info.name,
+               (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vertical sync" : "");
+    return renderer;
 }
 
 } // namespace
@@ -83,7 +143,8 @@ bool sysStartup()
     kezEnumerateGameMods();
 
     g_Settings.Load(sysDataPath("settings.ini"));
-    g_Fullscreen = g_Settings.GetInt("video_fullscreen") == 1 ? 1 : 0;
+    // Any value but 0 asks for full-screen; so does a missing line (-1).
+    g_Fullscreen = g_Settings.GetInt("video_fullscreen") != 0 ? 1 : 0;
 
     Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 4096);
     Mix_AllocateChannels(8);
@@ -118,6 +179,8 @@ bool sysStartup()
 
     s_LastFrameStamp = SDL_GetTicks();
     s_FrameMilliseconds = 1;
+    s_RefreshIntervalMicroseconds = RefreshIntervalMicroseconds(g_Window);
+    s_LastFrameDone = SDL_GetPerformanceCounter();
     SDL_StartTextInput();
     return true;
 }
@@ -145,6 +208,30 @@ void sysRunOneFrame()
     s_FrameMilliseconds = now - s_LastFrameStamp;
     s_LastFrameStamp = now;
     SDL_RenderPresent(g_Renderer);
+
+    // Without vertical sync (software renderer, a virtual display) the present returns at once and the
+    // loop would spin a whole core: wait out the rest of the refresh interval instead.
+    if (s_FramePacing) {
+        const int64_t wait =
+            sysFrameWaitMicroseconds(s_RefreshIntervalMicroseconds, MicrosecondsSince(s_LastFrameDone));
+        if (wait > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+    s_LastFrameDone = SDL_GetPerformanceCounter();
+}
+
+int64_t sysFrameWaitMicroseconds(int64_t refreshInterval, int64_t sinceLastFrame)
+{
+    // A present that waited for the display comes about one interval after the last; the slack keeps
+    // timing jitter from adding waits to a loop that vertical sync paces already.
+    constexpr int64_t kSlack = 1000;
+    const int64_t rest = refreshInterval - sinceLastFrame;
+    return rest > kSlack ? rest : 0;
+}
+
+void sysSetFramePacing(bool on)
+{
+    s_FramePacing = on;
 }
 
 void sysShutdown()

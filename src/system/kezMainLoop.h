@@ -16,6 +16,12 @@ bool sysStartup();
 void sysRunOneFrame();
 void sysShutdown();
 
+// Microseconds the loop waits after presenting a frame that came sinceLastFrame after the previous
+// one: the rest of the refresh interval when the present did not wait for the display, else 0.
+int64_t sysFrameWaitMicroseconds(int64_t refreshInterval, int64_t sinceLastFrame);
+// Frame pacing is on in the game; tests that drive the loop frame by frame may switch it off.
+void sysSetFramePacing(bool on);
+
 // The frame's input as the loop hands it to the engine.
 struct kezFrameEvents {
     int32_t m_Clicked = 0;

@@ -3,6 +3,7 @@
 #include "platform/kezHighResCounter.h"
 #include "platform/kezTabletPC.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ char s_TimeBuffer[64];
 FILE* s_MainLog = nullptr;
 FILE* s_PlayerActivityLog = nullptr;
 FILE* s_AILog = nullptr;
+int32_t s_LogEcho = 1;
 
 // A small xorshift generator: the counter alone repeats itself for calls made in quick succession,
 // and several callers draw whole sequences.
@@ -49,7 +51,8 @@ void WriteLogLine(const char* prefix, const char* format, va_list args)
         fprintf(s_MainLog, "%s%s\n", prefix, message);
         fflush(s_MainLog);
     }
-    printf("%s\n", message);
+    if (s_LogEcho)
+        printf("%s\n", message);
 }
 
 void CloseLog(FILE*& log)
@@ -64,6 +67,11 @@ void CloseLog(FILE*& log)
 void sysSetDataPrefix(const char* prefix)
 {
     snprintf(s_DataPrefix, sizeof s_DataPrefix, "%s", prefix);
+}
+
+void sysSetLogEcho(int32_t echo)
+{
+    s_LogEcho = echo;
 }
 
 void sysInit()
@@ -128,7 +136,10 @@ int32_t sysRandom(int32_t n)
 
 long sysClock()
 {
-    return static_cast<long>(clock() / (CLOCKS_PER_SEC / 1000));
+    // Processor time would stand still while the game waits for the display.
+    static const auto start = std::chrono::steady_clock::now();
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
 void utilStripNewLine(char* text)
@@ -138,6 +149,13 @@ void utilStripNewLine(char* text)
         return;
     }
     text[strcspn(text, "\r\n")] = '\0';
+}
+
+bool utilIsSafeFileName(const char* name)
+{
+    if (name == nullptr || name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+        return false;
+    return strpbrk(name, "/\\") == nullptr;
 }
 
 const char* utilFormatTime(float seconds)

@@ -18,13 +18,19 @@ const char* sysDataPath(const char* fileName);
 
 // 0..n-1; n must be at least 1.
 int32_t sysRandom(int32_t n);
-// Processor-time clock in milliseconds.
+// Milliseconds since the program started (wall time: a double-click is measured with it).
 long sysClock();
 
 // Cuts text at its first CR or LF, in place.
 void utilStripNewLine(char* text);
+// A name from a data file that is safe as one element of a path: it can't leave the folder it is
+// joined to. Refused are empty names, "." and "..", and names holding '/' or '\\'.
+bool utilIsSafeFileName(const char* name);
 // "mm:ss.t" for countdowns, "unlimited" for negative times; shared buffer.
 const char* utilFormatTime(float seconds);
 
 // Test support: points the data folder elsewhere (sysInit sets the game's own prefix).
 void sysSetDataPrefix(const char* prefix);
+// Whether log lines are also printed to standard output (on by default). Benchmarks that load levels
+// thousands of times keep them in the log file only.
+void sysSetLogEcho(int32_t echo);

@@ -4,8 +4,6 @@
 #include "system/kezLineReader.h"
 #include "system/kezSystem.h"
 
-#include <cstring>
-
 namespace {
 
 kezModFiles::OpenObserver s_Observer = nullptr;
@@ -20,9 +18,8 @@ void Notify(const char* path)
 
 bool kezModFiles::IsSafeName(const char* name)
 {
-    if (name == nullptr || name[0] == '\0' || strcmp(name, ".") == 0)
-        return false;
-    return strpbrk(name, "/\\") == nullptr && strstr(name, "..") == nullptr;
+    // Only what could leave the folder is refused: "db..old" or "notes..txt" are ordinary names.
+    return utilIsSafeFileName(name);
 }
 
 bool kezModFiles::CheckName(const char* what, const char* name)

@@ -12,7 +12,7 @@ class kezModFiles {
 public:
     using OpenObserver = void (*)(const char* path);
 
-    // A name usable as one path element: not empty, not ".", no '/' or '\\', no "..".
+    // A name usable as one path element: not empty, not "." or "..", no '/' or '\\'.
     static bool IsSafeName(const char* name);
     // IsSafeName, logging "(kezModFiles) <what> refused: [name]" when it fails.
     static bool CheckName(const char* what, const char* name);

@@ -1,5 +1,5 @@
 // One server of a level. Server 0 is the player's localhost and carries the player's trace level, money,
-// score, CPU, firewall, integrity and charges; every other Part refers to servers by their index.
+// score, CPU, firewall, integrity and charges; the rest of the game refers to servers by their index.
 #pragma once
 
 #include "world/kezWorldLimits.h"

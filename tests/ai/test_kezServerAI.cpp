@@ -94,10 +94,14 @@ TEST_F(ServerAITest, AnAngrierServerAttacksSooner)
 
 TEST_F(ServerAITest, WithNothingToAttackItWaitsAFullCountdown)
 {
-    EXPECT_EQ(Step(), 0); // story level, localhost firewall 4, charges empty
+    EXPECT_EQ(Step(), 0); // story level, localhost firewall 4, charges empty: nothing to attack
     EXPECT_FLOAT_EQ(S(4).m_HostileCountDown, 180.0f);
-    EXPECT_EQ(FramesToAttack(1490), -1);
-    EXPECT_FLOAT_EQ(S(0).m_Integrity, 10);
+    EXPECT_EQ(FramesToAttack(1000), -1); // 100 s of the restarted 150 s to go
+    // A charge now is not used at once: the attack waits for the restarted countdown to reach 30.
+    S(4).m_DosCharge = 75.0f;
+    EXPECT_NEAR(FramesToAttack(1000), 500, 1);
+    EXPECT_EQ(S(4).m_DosAttacks, 1);
+    EXPECT_EQ(S(0).m_Integrity, 9);
 }
 
 TEST_F(ServerAITest, InAStoryLevelTheKindFollowsChargesAndTheTargetsFirewall)

@@ -12,6 +12,10 @@
 namespace {
 
 const std::string kShotDir = KEZ_GAME_DIR "/..";
+// The row colours of "/c1", "/c2" and the default grey, as the renderer turns them into bytes.
+const uint32_t kGreen = kezRgba(170, 221, 0);
+const uint32_t kRed = kezRgba(204, 0, 0);
+const uint32_t kGrey = kezRgba(204, 204, 204);
 
 class GuiDemo : public GuiTest {
 protected:
@@ -91,6 +95,12 @@ TEST_F(GuiDemo, WindowOpensWithRowsButtonAndSlider)
         Frame();
     EXPECT_EQ(m_Window->IsOpen(), 0);
     ASSERT_TRUE(m_Canvas.SavePng((kShotDir + "/gui-demo-opening.png").c_str()));
+    // While it opens, the frame is drawn from the centre out, and no text, button or knob yet.
+    EXPECT_NE(m_Canvas.Pixel(100 + 220, 60 + 140), kezRgba(20, 24, 30));
+    EXPECT_EQ(m_Canvas.Pixel(100 + 2, 60 + 2), kezRgba(20, 24, 30));
+    EXPECT_EQ(CountPixels(100, 60, 539, 339, kGreen) + CountPixels(100, 60, 539, 339, kRed) +
+                  CountPixels(100, 60, 539, 339, kGrey),
+              0);
 
     for (int i = 0; i < 60 && m_Window->IsOpen() != 1; ++i)
         Frame();
@@ -106,10 +116,32 @@ TEST_F(GuiDemo, WindowOpensWithRowsButtonAndSlider)
     EXPECT_EQ(m_Window->m_ItemVisible[3], 0);
     ASSERT_TRUE(m_Canvas.SavePng((kShotDir + "/gui-demo-open.png").c_str()));
 
-    // Spot checks of what the picture shows: hovered button face, knob, coloured row glyphs.
+    // What the picture shows: the frame's border, the hovered and the plain button, the knob where it
+    // was dragged, and each text row in its own colour (glyph pixels of the colour, none of the others).
+    EXPECT_EQ(m_Canvas.Pixel(100, 60), kezRgba(90, 160, 220));
+    EXPECT_EQ(m_Canvas.Pixel(100 + 439, 60 + 279), kezRgba(90, 160, 220));
     EXPECT_EQ(m_Canvas.Pixel(100 + 30 + 5, 60 + 220 + 3), kezRgba(40, 110, 170));
     EXPECT_EQ(m_Canvas.Pixel(100 + 150 + 5, 60 + 220 + 3), kezRgba(40, 40, 40));
     EXPECT_EQ(m_Canvas.Pixel(100 + 280 + 95 + 8, 60 + 190 + 8), kezRgba(230, 200, 60));
+    EXPECT_NE(m_Canvas.Pixel(100 + 280 + 70 + 8, 60 + 190 + 8), kezRgba(230, 200, 60));
+    struct Row {
+        int m_Row;
+        uint32_t m_Colour;
+    } rows[] = {{0, kGreen}, {1, kGrey}, {2, kRed}, {3, kGrey}, {4, kGrey}, {5, kGrey}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.m_Row);
+        const int top = 60 + 40 + 15 * row.m_Row;
+        for (uint32_t colour : {kGreen, kRed, kGrey}) {
+            const int count = CountPixels(100 + 16, top, 100 + 439, top + 6, colour);
+            if (colour == row.m_Colour)
+                EXPECT_GT(count, 20);
+            else
+                EXPECT_EQ(count, 0);
+        }
+    }
+    // The long line wraps after the window's 57 columns: row 5 holds only its last words.
+    EXPECT_GT(CountPixels(100 + 16 + 50 * 7, 60 + 40 + 60, 100 + 439, 60 + 40 + 66, kGrey), 0);
+    EXPECT_EQ(CountPixels(100 + 16 + 20 * 7, 60 + 40 + 75, 100 + 439, 60 + 40 + 81, kGrey), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "render/kezFrameTime.h"
 #include "render/kezRendererOpenGL.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,6 +70,49 @@ TEST_F(GuiGameDemo, ConsoleQuestionAndSliderWithTheGameSkin)
     question->DrawText(40, buttonY - 60, 0.8f, 0.8f, 0.8f, 0, "Slider at %d", question->m_SliderPos[4]);
     EXPECT_EQ(question->m_ItemVisible[1], 1);
     ASSERT_TRUE(canvas.SavePng((kGameDir + "/../gui-demo-game.png").c_str()));
+
+    // The pictures land where the windows put them: an opaque pixel of a picture shows unchanged.
+    const auto expectPicture = [&](const std::string& file, int x, int y, int px, int py) {
+        SDL_Surface* loaded = IMG_Load((kGameDir + "/kez-skins/kez-black/" + file).c_str());
+        ASSERT_NE(loaded, nullptr) << file;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+        SDL_FreeSurface(loaded);
+        const uint32_t pixel = static_cast<const uint32_t*>(picture->pixels)[py * picture->pitch / 4 + px];
+        SDL_FreeSurface(picture);
+        // Blended over the canvas's clear colour (10, 12, 16), within the renderer's rounding.
+        const uint32_t alpha = pixel & 0xff;
+        ASSERT_GE(alpha, 200u) << file << " is nearly transparent at " << px << "," << py;
+        const uint32_t shown = canvas.Pixel(x + px, y + py);
+        const int under[3] = {10, 12, 16};
+        for (int channel = 0; channel < 3; ++channel) {
+            const int shift = 24 - 8 * channel;
+            const int source = static_cast<int>((pixel >> shift) & 0xff);
+            const int expected =
+                (source * static_cast<int>(alpha) + under[channel] * (255 - static_cast<int>(alpha))) / 255;
+            EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xff), expected, 2) << file << " channel " << channel;
+        }
+    };
+    const kezImage& consoleFrame = g_Skin[kSkinWindowConsole];
+    expectPicture("kezgui-window-console.png", 40, 40, consoleFrame.m_Width / 2, consoleFrame.m_Height - 12);
+    const kezImage& yesOver = g_Skin[kSkinButtonYesOver];
+    expectPicture("kezgui-button-yes-over.png", 700 + 40, 420 + buttonY, yesOver.m_Width / 2, yesOver.m_Height - 3);
+
+    // Row colours: "/c1" yellow-green on row 0, "/c2" red on row 3, neither elsewhere.
+    const auto count = [&](int row, uint32_t colour) {
+        int n = 0;
+        const int top = 40 + 35 + 15 * row;
+        for (int y = top; y <= top + 11; ++y)
+            for (int x = 40 + 20; x < 40 + consoleFrame.m_Width - 20; ++x)
+                n += canvas.Pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    const uint32_t green = kezRgba(170, 221, 0);
+    const uint32_t red = kezRgba(204, 0, 0);
+    EXPECT_GT(count(0, green), 20);
+    EXPECT_EQ(count(0, red), 0);
+    EXPECT_GT(count(3, red), 20);
+    EXPECT_EQ(count(3, green), 0);
+    EXPECT_EQ(count(1, green) + count(1, red) + count(2, green) + count(2, red), 0);
 
     g_Skin.Reset();
     g_KezRenderer.Reset();

@@ -134,9 +134,28 @@ TEST_F(TextWindowText, TypeFileQueuesLinesAndIgnoresAMissingFile)
     EXPECT_STREQ(m_Window->m_PendingText, "alpha\nbeta\n");
 }
 
+TEST_F(TextWindowText, ALineLongerThan999CharactersShowsItsRestAsFurtherRows)
+{
+    const std::string line = std::string(999, 'a') + std::string(999, 'b') + std::string(502, 'c');
+    kezWriteFile("long.txt", line + "\r\nend\n");
+
+    m_Window->TypeFile("long.txt");
+    EXPECT_EQ(std::string(m_Window->m_PendingText),
+              std::string(999, 'a') + "\n" + std::string(999, 'b') + "\n" + std::string(502, 'c') + "\nend\n");
+
+    // A grid wide enough for a whole piece: each piece is a row of its own, nothing is lost.
+    m_Window->m_Columns = 1000;
+    m_Window->LoadText("long.txt");
+    EXPECT_EQ(RowText(0), std::string(999, 'a'));
+    EXPECT_EQ(RowText(1), std::string(999, 'b'));
+    EXPECT_EQ(RowText(2), std::string(502, 'c'));
+    EXPECT_EQ(RowText(3), "end");
+    EXPECT_EQ(m_Window->m_CursorRow, 4);
+}
+
 TEST_F(TextWindowText, BadFilesStayWithinTheGrid)
 {
-    // A 5000-character line (read as 999), a NUL in the middle of a line, binary noise.
+    // A 5000-character line (read in pieces of 999), a NUL in the middle of a line, binary noise.
     std::string content = std::string(5000, 'L') + "\nbefore";
     content += '\0';
     content += "after\n";

@@ -93,16 +93,17 @@ TEST_F(ProfileTest, FindIgnoresCaseAndASeventhProfileIsRefused)
 
 TEST_F(ProfileTest, BadListAndProfileFilesLoadWithDefaults)
 {
-    // More than six announced (only six lines are read), names that would become paths, a duplicate.
+    // More names announced than the list holds, names that would become paths, a duplicate.
     kezWriteFile("sys-kez-appdata/profiles", "9\ngood\n../../etc/passwd\nthirteenchars\nGOOD\nshort\njunk\nseventh\n");
     kezWriteFile("sys-kez-appdata/good.profile", "Kestrune\n3\n5\n1200\n1\n");
     kezWriteFile("sys-kez-appdata/short.profile", "Kestrune\n7\n");
     kezWriteFile("sys-kez-appdata/junk.profile", "../evil\nabc\n-4\nxyz\n9\n");
     g_Profiles.InitProfiles();
-    ASSERT_EQ(g_Profiles.m_ProfileCount, 3);
+    ASSERT_EQ(g_Profiles.m_ProfileCount, 4);
     EXPECT_STREQ(g_Profiles.m_Profiles[0].m_Name, "good");
     EXPECT_EQ(g_Profiles.m_Profiles[0].m_Level, 3);
     EXPECT_EQ(g_Profiles.m_Profiles[0].m_Score, 1200);
+    EXPECT_STREQ(g_Profiles.m_Profiles[3].m_Name, "seventh");
 
     const kezPlayerProfile& shortOne = g_Profiles.m_Profiles[1];
     EXPECT_STREQ(shortOne.m_Name, "short");
@@ -112,8 +113,9 @@ TEST_F(ProfileTest, BadListAndProfileFilesLoadWithDefaults)
     EXPECT_EQ(shortOne.m_Score, 0);
     EXPECT_EQ(shortOne.m_Difficulty, 0);
 
+    // An unplayable mod name is kept as stored, not replaced by another campaign.
     const kezPlayerProfile& junk = g_Profiles.m_Profiles[2];
-    EXPECT_STREQ(junk.m_ModName, "Kestrune");
+    EXPECT_STREQ(junk.m_ModName, "../evil");
     EXPECT_EQ(junk.m_Level, 0);
     EXPECT_EQ(junk.m_MaxLevel, 0);
     EXPECT_EQ(junk.m_Difficulty, 2);
@@ -123,7 +125,37 @@ TEST_F(ProfileTest, BadListAndProfileFilesLoadWithDefaults)
     EXPECT_NE(log.find("skipping invalid profile name (../../etc/passwd)"), std::string::npos);
     EXPECT_NE(log.find("skipping invalid profile name (thirteenchars)"), std::string::npos);
     EXPECT_NE(log.find("skipping duplicate profile name (GOOD)"), std::string::npos);
+    EXPECT_NE(log.find("the list ends after 7 of 9 profiles"), std::string::npos);
     EXPECT_NE(log.find("profile file of (short) is missing or short (2 of 5 lines)"), std::string::npos);
+    EXPECT_NE(log.find("the mod name (../evil) of (junk) can't be played"), std::string::npos);
+}
+
+TEST_F(ProfileTest, RewritesKeepSkippedNamesAndStoredModNames)
+{
+    // Two names the loader skips, and a seventh valid one that finds no room.
+    kezWriteFile("sys-kez-appdata/profiles", "9\na1\nbad name\nb2\nA1\nc3\nd4\ne5\nf6\ng7\n");
+    kezWriteFile("sys-kez-appdata/b2.profile", "../evil\n2\n2\n10\n1\n");
+    g_Profiles.InitProfiles();
+    ASSERT_EQ(g_Profiles.m_ProfileCount, 6);
+    EXPECT_NE(Log().find("no room for profile (g7), only 6 are loaded"), std::string::npos);
+
+    g_Profiles.DeleteProfile(0);
+    EXPECT_EQ(Data("profiles"), "8\nb2\nc3\nd4\ne5\nf6\nbad name\nA1\ng7\n");
+    // Read again, the duplicate of the deleted profile and the seventh profile come back.
+    ASSERT_EQ(g_Profiles.m_ProfileCount, 6);
+    EXPECT_STREQ(g_Profiles.m_Profiles[5].m_Name, "A1");
+    EXPECT_EQ(g_Profiles.m_SkippedCount, 2);
+
+    g_Profiles.DeleteProfile(5);
+    EXPECT_EQ(Data("profiles"), "7\nb2\nc3\nd4\ne5\nf6\nbad name\ng7\n");
+    g_Profiles.DeleteProfile(5);
+    g_Profiles.AddProfile("new", "Kestrune", 0);
+    EXPECT_EQ(Data("profiles"), "7\nb2\nc3\nd4\ne5\nf6\nnew\nbad name\n");
+
+    // Saving the profile with an unplayable mod writes its name back unchanged.
+    ASSERT_STREQ(g_Profiles.m_Profiles[0].m_ModName, "../evil");
+    g_Profiles.SaveProfile(0);
+    EXPECT_EQ(Data("b2.profile"), "../evil\n2\n2\n10\n1\n");
 }
 
 TEST_F(ProfileTest, ListedProfileWithoutFileGetsDefaults)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +226,8 @@ TEST_F(TextTest, CopyingOnlyTheInkedPartDrawsTheSameAsWholeCells)
     });
     kezWriteFile("ink/font.ini", TestWidths());
     Font(1).Load("ink/font", 12);
+    // Compared with colour-modulated copies of the plain sheet below.
+    g_KezRenderer.m_TintGlyphs = false;
 
     const char* text = "Hello, ink! AB a\xC8z ~";
     auto background = [&] {
@@ -250,4 +254,49 @@ TEST_F(TextTest, CopyingOnlyTheInkedPartDrawsTheSameAsWholeCells)
     }
     SDL_SetTextureColorMod(sheet, 255, 255, 255);
     EXPECT_TRUE(Snapshot() == drawn);
+}
+
+TEST_F(TextTest, TintedSheetsDrawAsColourModulatedCopiesDo)
+{
+    // Graded alpha over a striped background, as above; every colour of the table and one past it.
+    kezMakeDirs("ink");
+    kezWritePng("ink/font.png", 512, 512, [](int x, int y) {
+        const int cx = x % 32, cy = y % 32;
+        const bool inked = cx >= 1 && cx < 6 && cy >= 9 && cy < 20;
+        return kezRgba(240, static_cast<uint32_t>(cx * 7), 130, inked ? static_cast<uint32_t>(40 + cy * 9) : 0);
+    });
+    kezWriteFile("ink/font.ini", TestWidths());
+    Font(1).Load("ink/font", 12);
+    auto draw = [&](bool tinted, int colours) {
+        g_KezRenderer.m_TintGlyphs = tinted;
+        m_Canvas.Clear();
+        for (int y = 0; y < 200; y += 4)
+            g_KezRenderer.RenderFilledBox(0, y, 319, y + 3, static_cast<float>(y) / 200.0f, 0.3f, 0.6f, 1.0f);
+        for (int i = 0; i < colours; ++i)
+            g_KezRenderer.RenderText(5, 12 + 10 * i, 0.05f * static_cast<float>(i), 0.6f, 0.9f, 1, "Hello AB");
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                pixels.push_back(At(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> modulated = draw(false, 17);
+    const std::vector<uint32_t> tinted = draw(true, 17);
+    int inked = 0;
+    int differing = 0;
+    for (size_t i = 0; i < modulated.size(); ++i) {
+        inked += modulated[i] != tinted[i] || (modulated[i] >> 8) != 0;
+        for (int shift = 8; shift < 32; shift += 8) {
+            const int a = static_cast<int>((modulated[i] >> shift) & 0xFFu);
+            const int b = static_cast<int>((tinted[i] >> shift) & 0xFFu);
+            // The renderer rounds a colour-modulated blend three times, a plain blend once.
+            differing += std::abs(a - b) > 3;
+        }
+    }
+    EXPECT_GT(inked, 1000);
+    EXPECT_EQ(differing, 0);
+    // The plain sheet keeps its neutral colour either way.
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetTextureColorMod(Font(1).m_Image.m_Texture, &r, &g, &b);
+    EXPECT_EQ(r + g + b, 3 * 255);
 }

@@ -105,12 +105,19 @@ TEST_F(SoundTest, InitLogsAndAppliesTheVolumes)
     EXPECT_EQ(Mix_VolumeMusic(-1), 60);
 }
 
-TEST_F(SoundTest, VolumesComeFromTheSettingsKeptWithinZeroToHundred)
+TEST_F(SoundTest, VolumesAbove100PlayAt100AndBelow0LeaveTheMixerAsItIs)
 {
     struct Case {
+        const char* m_Name;
         int m_Fx, m_Music, m_ExpectedFx, m_ExpectedMusic;
-    } cases[] = {{100, 0, 100, 0}, {37, 99, 37, 99}, {150, -5, 100, 0}};
+    } cases[] = {
+        {"in range", 100, 0, 100, 0},
+        {"in range", 37, 99, 37, 99},
+        {"above 100", 150, 2000000000, 100, 100},
+        {"below 0 keeps the volumes of the case before", -5, -1, 100, 100},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
         g_Settings.SetInt("sound_volume_fx", c.m_Fx);
         g_Settings.SetInt("sound_volume_music", c.m_Music);
         g_Sound.ApplyVolumes();
@@ -118,6 +125,18 @@ TEST_F(SoundTest, VolumesComeFromTheSettingsKeptWithinZeroToHundred)
             EXPECT_EQ(Mix_Volume(channel, -1), c.m_ExpectedFx);
         EXPECT_EQ(Mix_VolumeMusic(-1), c.m_ExpectedMusic);
     }
+}
+
+TEST_F(SoundTest, MissingVolumeLinesKeepTheGameAudible)
+{
+    // A settings file without the lines (or none at all, on a read-only folder): the mixer stays at full.
+    Mix_Volume(-1, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    g_Settings.Reset();
+    g_Sound.ApplyVolumes();
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(7, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
 }
 
 TEST_F(SoundTest, EffectsFillARingOf128AndReuseItsSlots)
@@ -164,12 +183,13 @@ TEST_F(SoundTest, EffectsThatAreNotSoundsPlayNothingAndLogNothing)
     }
     EXPECT_EQ(Log(), before);
 
-    // Samples cut short: at most what the file really holds is played.
+    // Samples cut short: what the file really holds is played, nothing read past its end.
     WriteWav("cut.wav", 1.0f, 400);
     PlaySound("cut.wav");
-    if (Mix_Chunk* chunk = g_Sound.m_Effects[slot]) {
-        EXPECT_LE(chunk->alen, 400u);
-    }
+    Mix_Chunk* chunk = g_Sound.m_Effects[slot];
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_GT(chunk->alen, 0u);
+    EXPECT_LE(chunk->alen, 400u);
 }
 
 TEST_F(SoundTest, PlaylistIsReadCountedShuffledAndStarted)
@@ -220,33 +240,34 @@ TEST_F(SoundTest, OddPlaylistsKeepWhatIsValid)
     std::string nul = "2\nab";
     nul += '\0';
     nul += "cd.wav\nnext.wav\n";
+    using Tracks = std::set<std::string>;
     struct Case {
         const char* m_Name;
         std::string m_Content;
-        int m_Count;
-        const char* m_FirstTrackOrEmpty; // checked when the list has one track
+        Tracks m_Tracks; // in any order: the list is shuffled
     } cases[] = {
-        {"count 0", "0\nunused.wav\n", 0, ""},
-        {"count not a number", "many\na.wav\n", 0, ""},
-        {"negative count", "-4\na.wav\n", 0, ""},
-        {"fewer lines than counted", "5\na.wav\nb.wav\n", 2, nullptr},
-        {"overlong path is cut", "1\n" + longName + "\n", 1, nullptr},
-        {"nul byte ends the line", nul, 2, nullptr},
-        {"crlf lines", "1\r\nsong.ogg\r\n", 1, "song.ogg"},
-        {"empty file", "", 0, ""},
+        {"count 0", "0\nunused.wav\n", {}},
+        {"count not a number", "many\na.wav\n", {}},
+        {"negative count", "-4\na.wav\n", {}},
+        {"fewer lines than counted", "5\na.wav\nb.wav\n", {"a.wav", "b.wav"}},
+        {"overlong path is cut", "1\n" + longName + "\n", {std::string(1023, 'x')}},
+        {"nul byte ends the line", nul, {"ab", "next.wav"}},
+        {"crlf lines", "1\r\nsong.ogg\r\n", {"song.ogg"}},
+        {"empty file", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
         LoadList(c.m_Content);
-        EXPECT_EQ(g_Sound.m_TrackCount, c.m_Count);
-        if (c.m_FirstTrackOrEmpty) {
-            EXPECT_EQ(Track(0), c.m_FirstTrackOrEmpty);
-        }
+        Tracks loaded;
         for (int i = 0; i < g_Sound.m_TrackCount; ++i)
-            EXPECT_LT(Track(i).size(), 1024u);
+            loaded.insert(Track(i));
+        EXPECT_EQ(g_Sound.m_TrackCount, static_cast<int>(c.m_Tracks.size()));
+        EXPECT_EQ(loaded, c.m_Tracks);
+        if (c.m_Tracks.empty()) {
+            EXPECT_EQ(Track(0), "");
+        }
     }
     EXPECT_NE(Log().find("playlist (list.txt) ends after 2 of 5 tracks"), std::string::npos);
-    EXPECT_TRUE(Track(0) == "abcd.wav" || Track(0) == "ab" || Track(0) == "next.wav" || Track(0).empty());
 }
 
 TEST_F(SoundTest, EmptyPlaylistLogsTheFailedPlayOnceAndThenRests)

@@ -12,9 +12,12 @@
 class kezFrameLoopHarness {
 public:
     // Starts the game inside the current working directory (use a kezScratchDir or the runnable tree).
+    // Frames run back to back: the game's pacing to the display's refresh is off unless a test turns
+    // it on (sysSetFramePacing).
     bool Start()
     {
         g_Quit = 0;
+        sysSetFramePacing(false);
         m_Started = sysStartup();
         return m_Started;
     }

@@ -63,3 +63,66 @@ TEST(LineReader, MissingFileReadsNothing)
     EXPECT_FALSE(reader.ReadLine(buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "");
 }
+
+namespace {
+
+// Every piece of the file, and how many of them said the line goes on.
+std::vector<std::string> ReadPieces(const std::string& content, size_t size, int* cutCount = nullptr)
+{
+    kezWriteFile("lines.txt", content);
+    kezLineReader reader("lines.txt");
+    std::vector<std::string> pieces;
+    std::vector<char> buffer(size);
+    while (reader.ReadLinePiece(buffer.data(), size)) {
+        pieces.emplace_back(buffer.data());
+        if (cutCount)
+            *cutCount += reader.LastLineWasCut();
+    }
+    return pieces;
+}
+
+} // namespace
+
+TEST(LineReader, PiecesKeepTheRestOfAnOverlongLine)
+{
+    kezScratchDir dir;
+    using Pieces = std::vector<std::string>;
+    const struct {
+        const char* m_Name;
+        std::string m_Content;
+        Pieces m_Pieces;
+        int m_Cuts;
+    } cases[] = {
+        {"long line in three pieces", std::string(10, 'a') + "\nnext\n", {"aaaa", "aaaa", "aa", "next"}, 2},
+        {"a line that fills the piece exactly", "abcd\nnext", {"abcd", "next"}, 0},
+        {"crlf at the piece's end", "abcd\r\nnext\r\n", {"abcd", "next"}, 0},
+        {"crlf across pieces", "abcde\r\nx\r\n", {"abcd", "e", "x"}, 1},
+        {"a lone cr is text", "ab\rcdef\n", {"ab\rc", "def"}, 1},
+        {"a lone cr at the piece's end", "abc\rde\n", {"abc\r", "de"}, 1},
+        {"nul ends the line", std::string("abcdefgh\0zz\nok\n", 15), {"abcd", "efgh", "ok"}, 1},
+        {"empty lines stay", "\n\nx", {"", "", "x"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        int cuts = 0;
+        EXPECT_EQ(ReadPieces(c.m_Content, 5, &cuts), c.m_Pieces);
+        EXPECT_EQ(cuts, c.m_Cuts);
+    }
+}
+
+TEST(LineReader, PiecesCountAsOneLine)
+{
+    kezScratchDir dir;
+    kezWriteFile("lines.txt", std::string(2500, 'x') + "\nend\n");
+    kezLineReader reader("lines.txt");
+    char buffer[1000];
+    int pieces = 0;
+    while (reader.ReadLinePiece(buffer, sizeof buffer) && reader.LastLineWasCut())
+        ++pieces;
+    EXPECT_EQ(pieces, 2);
+    EXPECT_EQ(std::string(buffer), std::string(2500 - 2 * 999, 'x'));
+    EXPECT_EQ(reader.LineNumber(), 1);
+    ASSERT_TRUE(reader.ReadLinePiece(buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "end");
+    EXPECT_EQ(reader.LineNumber(), 2);
+}

@@ -122,3 +122,61 @@ TEST(EngineInput, TouchKeyboardTurnsClicksIntoKeys)
     g_ScreenWidth = savedWidth;
     g_ScreenHeight = savedHeight;
 }
+
+TEST(FullScreenSetting, AnyValueButZeroStartsFullScreen)
+{
+    const struct {
+        const char* m_Settings;
+        int32_t m_Fullscreen;
+    } cases[] = {
+        {"video_fullscreen 1\n", 1},  {"video_fullscreen 2\n", 1},
+        {"video_fullscreen -3\n", 1}, {"sound_volume_fx 50\n", 1}, // no line: -1
+        {"video_fullscreen 0\n", 0},  {"video_fullscreen 0.5\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Settings);
+        kezScratchDir dir;
+        kezWriteFile("sys-kez-appdata/settings.ini", c.m_Settings);
+        g_Settings.Reset();
+        kezFrameLoopHarness loop;
+        ASSERT_TRUE(loop.Start());
+        SDL_DisplayMode desktop;
+        ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &desktop), 0);
+        EXPECT_EQ(g_Fullscreen, c.m_Fullscreen);
+        EXPECT_EQ(g_ScreenWidth, c.m_Fullscreen ? desktop.w : 1280);
+        EXPECT_EQ(g_ScreenHeight, c.m_Fullscreen ? desktop.h : 800);
+    }
+    g_Settings.Reset();
+}
+
+TEST(FramePacing, APresentThatDidNotWaitWaitsOutTheRefreshInterval)
+{
+    const struct {
+        int64_t m_SinceLastFrame, m_Wait;
+    } cases[] = {
+        {0, 16666}, {4000, 12666}, {15000, 1666}, {15666, 0}, {16666, 0}, {40000, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sysFrameWaitMicroseconds(16666, c.m_SinceLastFrame), c.m_Wait) << c.m_SinceLastFrame;
+}
+
+TEST(FramePacing, TheLoopRunsNoFasterThanTheDisplay)
+{
+    kezScratchDir dir;
+    kezWriteFile("sys-kez-appdata/settings.ini", "video_fullscreen 0\n");
+    g_Settings.Reset();
+    kezFrameLoopHarness loop;
+    ASSERT_TRUE(loop.Start());
+    sysSetFramePacing(true);
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
+    const uint64_t interval = 1000000 / static_cast<uint64_t>(mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    loop.RunFrames(1);
+    const uint64_t start = SDL_GetPerformanceCounter();
+    loop.RunFrames(10);
+    const uint64_t elapsed = (SDL_GetPerformanceCounter() - start) * 1000000 / SDL_GetPerformanceFrequency();
+    sysSetFramePacing(false);
+    // A lower bound only: a busy machine can make the frames slower, never faster.
+    EXPECT_GE(elapsed, 9 * interval);
+    g_Settings.Reset();
+}

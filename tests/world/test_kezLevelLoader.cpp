@@ -7,8 +7,10 @@
 #include "world/kezWorldTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace {
@@ -398,4 +400,61 @@ TEST_F(LevelLoaderTest, MapCheckNeedsBothDistancesUnderTheirLimits)
     EXPECT_EQ(CountLogLines("[MAPCHECK ERROR]"), 2);
     EXPECT_EQ(CountLogLines("[MAPCHECK ERROR] [a1] overlaps with [b1][299/300][79/95]"), 1);
     EXPECT_EQ(CountLogLines("[MAPCHECK ERROR] [a5] overlaps with [b5][43/300][79/95]"), 1);
+}
+
+TEST_F(LevelLoaderTest, DotsInsideANameAreAnOrdinaryName)
+{
+    // Only "/", "\", "." and ".." could leave a folder; "db..old" and "notes..txt" are names like any.
+    const std::string level = "kez-gamemods/Dots/lvl..one/";
+    kezWriteFile("kez-gamemods/Dots.mod", "Dots\n1\nlvl..one\nDotted level\n");
+    kezMakeDirs(level + "data_messages");
+    kezMakeDirs(level + "db..old/files");
+    kezMakeDirs(level + "localhost");
+    const std::string info = "512 256\n1\n0\n1\n10\n4\n2\n0\n0\n0\n1000\n0 0\nN/A\n0 0\nN/A\n0 0\nN/A\n";
+    kezWriteFile(level + "serverlist", "2\nlocalhost\ndb..old\n");
+    kezWriteFile(level + "localhost/info", info);
+    kezWriteFile(level + "db..old/info", info);
+    kezWriteFile(level + "db..old/filelist", "1\nnotes..txt\n");
+    kezWriteFile(level + "db..old/files/notes..txt", "kept\n");
+    kezWriteFile(level + "objectives", "1\n6 db..old notes..txt\nKeep the notes\n-\n");
+    kezWriteFile(level + "messages", "1\n6 db..old notes..txt -\nmsg..txt\n");
+    kezWriteFile(level + "data_messages/msg..txt", "Subject..line\nBody\n");
+
+    m_Level->SetGameMod("Dots", 0);
+    ASSERT_EQ(m_Level->m_LevelCount, 1);
+    EXPECT_STREQ(m_Level->m_LevelName[0], "lvl..one");
+    m_Level->LoadLevel(0);
+    ASSERT_EQ(m_Level->m_ServerCount, 2);
+    const kezServer& server = Server("db..old");
+    ASSERT_EQ(server.m_FileCount, 1);
+    EXPECT_STREQ(server.m_FileName[0], "notes..txt");
+    EXPECT_STREQ(m_Level->m_Messages[0].m_Subject, "Subject..line");
+
+    auto objectives = MakeWindow();
+    auto status = MakeWindow();
+    m_Level->Update(*objectives, *status, 0.1f);
+    EXPECT_EQ(m_Level->m_Objectives[0].m_Status, kObjectiveCompleted);
+    EXPECT_EQ(m_Level->m_ReceivedCount, 1);
+    EXPECT_EQ(MainLog().find("refused"), std::string::npos);
+}
+
+TEST(ShippedLevels, OpenWorldServersChooseTheirOwnTargets)
+{
+    // The open-world briefings promise servers that attack each other: no level may fix the AI's target.
+    kezScratchDir dir;
+    sysInit();
+    ASSERT_EQ(symlink(KEZ_FIXTURES_DIR "/../../data/kez-gamemods", "kez-gamemods"), 0);
+    kezSoftwareCanvas canvas(1440, 900);
+    auto level = std::make_unique<kezGameLevel>();
+    level->SetGameMod("OpenWorld", 1);
+    ASSERT_GT(level->m_LevelCount, 0);
+    for (int32_t i = 0; i < level->m_LevelCount; ++i) {
+        SCOPED_TRACE(level->m_LevelName[i]);
+        g_AISetting_AIAttackTarget = 99;
+        level->LoadLevel(i);
+        ASSERT_GT(level->m_ServerCount, 1);
+        EXPECT_EQ(g_AISetting_AIAttackTarget, -1);
+    }
+    level.reset();
+    sysCloseLogs();
 }

@@ -202,10 +202,13 @@ TEST_F(ServerTest, ObjectiveSummaries)
 
 TEST_F(ServerTest, SafeNames)
 {
-    const char* refused[] = {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "..."};
+    // Refused is what can leave the folder the name is joined to, and nothing else.
+    const char* refused[] = {"", ".", "..", "../x", "x/..", "a/b", "a\\b", "..\\x", "/"};
     for (const char* name : refused)
         EXPECT_FALSE(kezModFiles::IsSafeName(name)) << name;
-    const char* accepted[] = {"level-0-tutorial", "alpha.corp.com", ".hidden", "a.b"};
+    EXPECT_FALSE(kezModFiles::IsSafeName(nullptr));
+    const char* accepted[] = {
+        "level-0-tutorial", "alpha.corp.com", ".hidden", "a.b", "db..old", "notes..txt", "...", "..x", "x.."};
     for (const char* name : accepted)
         EXPECT_TRUE(kezModFiles::IsSafeName(name)) << name;
 }

@@ -40,7 +40,8 @@ std::vector<Site> ReadSites(const fs::path& level)
         Site s;
         if (!(list >> s.name))
             break;
-        if (s.name.find('/') != std::string::npos || s.name.find("..") != std::string::npos)
+        // The game's own rule: only names that could leave the level folder are skipped.
+        if (s.name == "." || s.name == ".." || s.name.find_first_of("/\\") != std::string::npos)
             continue;
         std::ifstream info(level / s.name / "info");
         std::string line;

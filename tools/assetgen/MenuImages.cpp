@@ -7,6 +7,7 @@
 #include "Widgets.h"
 #include "WorldMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -140,17 +141,36 @@ Canvas SlidingBar()
     return c;
 }
 
+float Smoothstep(float edge0, float edge1, float x)
+{
+    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
 Canvas SlidingWorldMap(const LandMask& mask)
 {
-    Canvas c(1024, 512);
-    for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    // A faint dot matrix: it sweeps across the operations screen and over the side read-outs, so it stays
+    // well below the text in brightness, and its sides and the far south fade out instead of ending in
+    // hard edges (Antarctica would otherwise end in a straight line at the picture's bottom).
+    constexpr int W = 1024, H = 512;
+    constexpr float kSideFade = 300.0f;
+    Canvas c(W, H);
+    for (int y = 0; y < H; ++y) {
+        const float south = 1.0f - Smoothstep(360.0f, 450.0f, float(y));
+        const float north = Smoothstep(0.0f, 24.0f, float(y));
+        for (int x = 0; x < W; ++x) {
             float a = mask.At(x, y);
             if (a <= 0)
                 continue;
-            bool dot = (x % 4 == 0) && (y % 4 == 0);
-            c.At(x, y) = WithAlpha(pal::kAccent, a * (dot ? 0.55f : 0.12f));
+            const float sides = Smoothstep(0.0f, kSideFade, float(x)) * Smoothstep(0.0f, kSideFade, float(W - 1 - x));
+            a *= sides * south * north;
+            if (a <= 0)
+                continue;
+            // Dots only: the pixels between them stay fully transparent, which a software renderer skips.
+            if (x % 4 == 0 && y % 4 == 0)
+                c.At(x, y) = WithAlpha(pal::kAccent, a * 0.34f);
         }
+    }
     return c;
 }
 
@@ -196,7 +216,8 @@ Canvas MenuPanel()
     // Own frame with a slim title strip: page titles are drawn at y 29, list rows from y 52.
     constexpr int S = 512;
     Canvas c(S, S);
-    c.FillRoundRect(0, 0, S, S, 6, WithAlpha(pal::kPanel, 0.96f));
+    // Opaque inside its rounded corners: a software renderer copies opaque pixels instead of blending them.
+    c.FillRoundRect(0, 0, S, S, 6, pal::kPanel);
     for (int x = 20; x < S - 4; x += 40)
         c.FillRect(x, 22, x + 1, S - 4, WithAlpha(pal::kGrid, 0.4f));
     DrawScanlines(c, 2, 22, S - 2, S - 2, 0.12f);
@@ -209,7 +230,8 @@ Canvas MenuPanel()
     // Row guides under the seven list rows (rows start at y 52, 30 pixels apart).
     for (int r = 0; r < 7; ++r)
         c.FillRect(50, 52 + 30 * r + 29, 350, 52 + 30 * r + 30, WithAlpha(pal::kGrid, 0.9f));
-    DrawRecess(c, 40, 262, 372, 300); // the two notes; the profile buttons sit right of it
+    // The note box: two lines of notes from x 70; as wide as the panel allows below the profile buttons.
+    DrawRecess(c, 40, 262, 472, 300);
     // Lower half: a faint seal and a status line, well below every list and note.
     float cx = S / 2.0f, cy = 400;
     c.Ring(cx, cy, 58, 2, WithAlpha(pal::kFrame, 0.7f));
@@ -222,8 +244,8 @@ Canvas MenuPanel()
     DrawTextCentred(c, TextStyle{Face::Mono, 40, WithAlpha(pal::kAccentDim, 0.55f), 0}, cx, cy, "K");
     c.StrokeRoundRect(0, 0, S, S, 6, 1.5f, pal::kFrameBright);
     DrawCornerBrackets(c, 0, 0, S, S, 16, pal::kAccentDim);
-    TextStyle foot{Face::Mono, 10, WithAlpha(pal::kDimText, 0.8f), 1};
-    DrawText(c, foot, 40, S - 16, "POINT: SELECT   CLICK: CONFIRM   ESC: BACK");
+    // The footer stays empty: the menu draws the key hints that fit each page there.
+    c.FillRect(40, S - 32, S - 40, S - 31, WithAlpha(pal::kGrid, 0.9f));
     return c;
 }
 
@@ -270,18 +292,24 @@ Canvas CheckBox(bool checked)
 
 Canvas ProfileButton(bool load)
 {
-    Canvas c(110, 100);
-    Rgba col = load ? pal::kAccent : pal::kWarning;
-    c.FillRoundRect(0, 0, 110, 100, 5, WithAlpha(pal::kPanel, 0.95f));
-    c.StrokeRoundRect(0, 0, 110, 100, 5, 1.5f, col);
+    // The picture is drawn 5 pixels up and left of the button's click area (128 x 32, exclusive bounds):
+    // the plate covers exactly the pixels that answer a click, so every part of it responds.
+    constexpr int W = 133, H = 37, F = 6;
+    Canvas c(W, H);
+    const Rgba col = load ? pal::kAccent : pal::kWarning;
+    const Rgba label = load ? pal::kAccent : Hex(0xff4a4a);
+    c.FillRoundRect(F, F, W, H, 3, WithAlpha(pal::kPanel, 0.97f));
+    c.VerticalGradient(F + 1, F + 1, W - 1, H - 1, WithAlpha(col, 0.16f), WithAlpha(col, 0.04f));
+    c.StrokeRoundRect(F, F, W, H, 3, 1.5f, col);
+    c.FillRect(F + 3, F + 4, F + 6, H - 4, col);
+    const float cy = (F + H) / 2.0f;
     if (load) {
-        c.FillPolygons({{{40, 22}, {72, 42}, {40, 62}}}, col);
+        c.FillPolygons({{{F + 16.0f, cy - 7}, {F + 28.0f, cy}, {F + 16.0f, cy + 7}}}, col);
     } else {
-        c.Line(38, 24, 72, 58, 6, col);
-        c.Line(72, 24, 38, 58, 6, col);
+        c.Line(F + 16, cy - 6, F + 28, cy + 6, 3, col);
+        c.Line(F + 28, cy - 6, F + 16, cy + 6, 3, col);
     }
-    DrawTextCentred(c, TextStyle{Face::Mono, 13, load ? pal::kAccent : Hex(0xff4a4a), 1}, 55, 82,
-                    load ? "LOAD" : "DELETE");
+    DrawTextCentred(c, TextStyle{Face::Mono, 14, label, 2}, (F + 34 + W - 6) / 2.0f, cy, load ? "LOAD" : "DELETE");
     return c;
 }
 
