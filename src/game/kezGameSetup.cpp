@@ -175,6 +175,8 @@ void kezGame::ResetGame()
     m_PlayTime = 0.0f;
 
     ResetEmp();
+    // The voiceprint's scan lines start over with each level.
+    m_VoicePrintTool = kezVoicePrint{};
     m_EmpDishX = 5;
     m_EmpDishY = g_ScreenHeight - 315;
 

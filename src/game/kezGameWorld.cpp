@@ -121,6 +121,7 @@ void kezGame::UpdateTrace(float dt)
                 char path[64];
                 snprintf(path, sizeof path, "kez-audio/countdown/%d.wav", second);
                 worldPlaySound(path);
+                sysLog("(kezGameEngine-Game)kezGame::UpdateWorld() - trace countdown %d", second);
             }
             m_CountdownSecond -= 1;
         }

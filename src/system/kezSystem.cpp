@@ -125,6 +125,12 @@ const char* sysDataPath(const char* fileName)
     return s_PathBuffer;
 }
 
+void sysSeedRandom(uint64_t seed)
+{
+    // Zero would mean "not seeded yet".
+    s_RandomState = seed != 0 ? seed : 1;
+}
+
 int32_t sysRandom(int32_t n)
 {
     if (n < 1)

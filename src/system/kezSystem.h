@@ -18,6 +18,8 @@ const char* sysDataPath(const char* fileName);
 
 // 0..n-1; n must be at least 1.
 int32_t sysRandom(int32_t n);
+// Makes the sequence of sysRandom repeatable (tests and replays); otherwise it starts from the counter.
+void sysSeedRandom(uint64_t seed);
 // Milliseconds since the program started (wall time: a double-click is measured with it).
 long sysClock();
 

@@ -33,11 +33,14 @@ protected:
         Key(SDLK_RETURN);
         ASSERT_EQ(g_Engine.m_ScreenState, SCREEN_GAME);
     }
-    // Runs frames until the window has finished opening (or a second of frames has gone).
+    // Runs frames until the window has finished opening; the windows animate with the frame time, so
+    // the frames are given a few milliseconds each.
     void WaitOpen(const kezTextWindow& window)
     {
-        for (int i = 0; i < 2000 && !window.IsOpen(); ++i)
+        for (int i = 0; i < 1000 && !window.IsOpen(); ++i) {
+            SDL_Delay(3);
             Frame();
+        }
         ASSERT_TRUE(window.IsOpen());
     }
     void ClickItem(const kezTextWindow& window, int item)

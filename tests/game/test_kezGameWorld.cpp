@@ -144,8 +144,9 @@ TEST_F(GameWorldTest, DoubleClickBouncesOnlyThroughHackedLiveServers)
         Server(1).m_Integrity = c.integrity;
         Frame();
         EXPECT_EQ(g_Game.m_BounceCount, c.bounced);
-        if (c.error)
+        if (c.error) {
             EXPECT_NE(StatusText().find(c.error), std::string::npos) << StatusText();
+        }
     }
 }
 

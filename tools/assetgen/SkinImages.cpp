@@ -439,15 +439,13 @@ Canvas Toolbar()
 {
     constexpr int W = 1420, H = 110;
     Canvas c(W, H);
-    c.FillRoundRect(0, 4, W, H + 8, 8, WithAlpha(pal::kPanel, 0.97f));
-    c.VerticalGradient(2, 6, W - 2, 40, pal::kTitleTop, WithAlpha(pal::kPanel, 0.0f));
-    c.StrokeRoundRect(0, 4, W, H + 8, 8, 1.5f, pal::kFrameBright);
-    c.FillRect(200, 4, 1220, 6, pal::kAccentDim);
-    DrawScanlines(c, 2, 8, W - 2, H, 0.1f);
-    // Group captions above the two button rows.
-    Caption(c, 240, 16, "ATTACK TOOLS", pal::kDimText, 10);
-    Caption(c, 960, 16, "ACCESS", pal::kDimText, 10);
-    Caption(c, 240, 67, "", pal::kDimText, 10);
+    // The top band stays clear: the map's scroll readout sits just above the buttons.
+    constexpr int kTop = 13;
+    c.FillRoundRect(0, kTop, W, H + 8, 8, WithAlpha(pal::kPanel, 0.97f));
+    c.VerticalGradient(2, kTop + 2, W - 2, 40, pal::kTitleTop, WithAlpha(pal::kPanel, 0.0f));
+    c.StrokeRoundRect(0, kTop, W, H + 8, 8, 1.5f, pal::kFrameBright);
+    c.FillRect(200, kTop, 1220, kTop + 2, pal::kAccentDim);
+    DrawScanlines(c, 2, kTop + 4, W - 2, H, 0.1f);
     // Status display for the status window (480..940 across, 60..105 down).
     DrawRecess(c, 474, 62, 946, 106);
     // Brand at both ends, inside the part a 1280-wide screen still shows.
