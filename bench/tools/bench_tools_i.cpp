@@ -3,6 +3,7 @@
 // software renderer with the runnable tree's fonts and skin: the tool's own step, its window's background
 // included. The budget is a millisecond a frame.
 #include "game/kezGame.h"
+#include "support/kezBenchGameScreen.h"
 #include "game/kezGameModes.h"
 #include "gui/kezGuiSkin.h"
 #include "persist/kezGameSettings.h"
@@ -26,47 +27,13 @@ namespace {
 
 constexpr int32_t kTarget = 2; // the tutorial's mail server, which has a switch
 
-void StartPlatform()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    IMG_Init(IMG_INIT_PNG);
-    if (chdir(KEZ_GAME_DIR) != 0)
-        abort();
-    // Logs, settings and achievements go to a scratch folder, not the runnable tree's own.
-    char pattern[] = "/tmp/kez-bench-tools-i-XXXXXX";
-    static std::string dataDir = std::string(mkdtemp(pattern)) + "/";
-    sysSetDataPrefix(dataDir.c_str());
-    sysSetLogEcho(0);
-    g_DebugLog = 0;
-    g_Settings.Load(sysDataPath("settings.ini"));
-}
-
 // The tutorial level on a 1280 x 800 software canvas with the mail server hacked and selected.
 class ToolScreen {
 public:
     ToolScreen()
+        : m_Screen(1280, 800)
     {
-        StartPlatform();
-        m_Surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGB888);
-        g_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
-        g_ScreenWidth = 1280;
-        g_ScreenHeight = 800;
-        g_FrameTime = 1.0f / 60.0f;
-        g_KezRenderer.Init();
-        g_KezRenderer.LoadFonts();
-        g_Skin.Load("kez-black");
-
         kezGame& game = g_Game;
-        game.SetGameMod("Kestrune", 0);
-        game.SetupGame();
-        game.ResetGame();
-        game.LoadLevel(0);
         kezServer& target = game.m_Servers[kTarget];
         kezServer& localhost = game.m_Servers[kLocalhost];
         localhost.m_KnownAccessCode[kTarget] = target.m_AccessCode;
@@ -79,16 +46,6 @@ public:
                 server->AddFile(name, "kez-gamemods/Kestrune/level-0-tutorial/localhost/files/readme.txt");
             }
         }
-    }
-    ~ToolScreen()
-    {
-        g_Game.ResetLevel();
-        g_Skin.Reset();
-        g_KezRenderer.Reset();
-        kezImage::ForgetRenderer(g_Renderer);
-        SDL_DestroyRenderer(g_Renderer);
-        g_Renderer = nullptr;
-        SDL_FreeSurface(m_Surface);
     }
     ToolScreen(const ToolScreen&) = delete;
     ToolScreen& operator=(const ToolScreen&) = delete;
@@ -103,7 +60,7 @@ public:
     }
 
 private:
-    SDL_Surface* m_Surface = nullptr;
+    kezBenchGameScreen m_Screen;
 };
 
 void BM_InterfaceFrame(benchmark::State& state)

@@ -2,6 +2,7 @@
 // in its busiest state, on the software renderer with the runnable tree's fonts and skin: the tool's own
 // step, its window's background included. The budget is a millisecond a frame.
 #include "game/kezGame.h"
+#include "support/kezBenchGameScreen.h"
 #include "game/kezGameModes.h"
 #include "gui/kezGuiSkin.h"
 #include "persist/kezGameSettings.h"
@@ -22,48 +23,14 @@ namespace {
 
 constexpr int32_t kTarget = 1;
 
-void StartPlatform()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    IMG_Init(IMG_INIT_PNG);
-    if (chdir(KEZ_GAME_DIR) != 0)
-        abort();
-    // Logs, settings and achievements go to a scratch folder, not the runnable tree's own.
-    char pattern[] = "/tmp/kez-bench-tools-XXXXXX";
-    static std::string dataDir = std::string(mkdtemp(pattern)) + "/";
-    sysSetDataPrefix(dataDir.c_str());
-    sysSetLogEcho(0);
-    g_DebugLog = 0;
-    g_Settings.Load(sysDataPath("settings.ini"));
-}
-
 // The tutorial level on a 1280 x 800 software canvas, with server 1 as the selected target carrying every
 // defence and the localhost's charges full.
 class ToolScreen {
 public:
     ToolScreen()
+        : m_Screen(1280, 800)
     {
-        StartPlatform();
-        m_Surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_RGB888);
-        g_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
-        g_ScreenWidth = 1280;
-        g_ScreenHeight = 800;
-        g_FrameTime = 1.0f / 60.0f;
-        g_KezRenderer.Init();
-        g_KezRenderer.LoadFonts();
-        g_Skin.Load("kez-black");
-
         kezGame& game = g_Game;
-        game.SetGameMod("Kestrune", 0);
-        game.SetupGame();
-        game.ResetGame();
-        game.LoadLevel(0);
         kezServer& target = game.m_Servers[kTarget];
         target.m_Revealed = 1;
         target.m_VoicePrint = 1;
@@ -77,16 +44,6 @@ public:
         // The mouse over the middle of the window, as during play.
         game.m_InputX = 640;
         game.m_InputY = 400;
-    }
-    ~ToolScreen()
-    {
-        g_Game.ResetLevel();
-        g_Skin.Reset();
-        g_KezRenderer.Reset();
-        kezImage::ForgetRenderer(g_Renderer);
-        SDL_DestroyRenderer(g_Renderer);
-        g_Renderer = nullptr;
-        SDL_FreeSurface(m_Surface);
     }
 
     // Starts a tool as the toolbar does and lets its window open fully.
@@ -111,7 +68,7 @@ public:
     }
 
 private:
-    SDL_Surface* m_Surface = nullptr;
+    kezBenchGameScreen m_Screen;
 };
 
 void BM_KeyCrackFrame(benchmark::State& state)
