@@ -66,7 +66,8 @@ int32_t kezGame::GetCPUPower() const
         return 0;
     int32_t power = m_Servers[kLocalhost].m_CPU;
     for (int32_t k = 0; k < m_BounceCount; ++k)
-        power += m_Servers[m_BounceLink[k]].m_CPU;
+        if (m_BounceLink[k] > kLocalhost && m_BounceLink[k] < m_ServerCount)
+            power += m_Servers[m_BounceLink[k]].m_CPU;
     return power;
 }
 
@@ -76,7 +77,8 @@ float kezGame::GetTraceTime() const
         return 0.0f;
     float seconds = 5.0f * static_cast<float>(m_Servers[kLocalhost].m_Firewall);
     for (int32_t k = 0; k < m_BounceCount; ++k)
-        seconds += 5.0f * static_cast<float>(m_Servers[m_BounceLink[k]].m_CPU);
+        if (m_BounceLink[k] > kLocalhost && m_BounceLink[k] < m_ServerCount)
+            seconds += 5.0f * static_cast<float>(m_Servers[m_BounceLink[k]].m_CPU);
     const int32_t level = m_CurrentLevel;
     if (level >= 0 && level < kMaxLevels &&
         (strcmp(m_LevelName[level], "level-0-tutorial") == 0 || strcmp(m_LevelName[level], "level-1-money") == 0))
