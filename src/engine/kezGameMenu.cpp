@@ -12,6 +12,8 @@
 #include "world/kezModFiles.h"
 #include "world/kezModList.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -89,6 +91,10 @@ void kezGameMenu::SetupMenu()
     m_BackgroundY = (g_ScreenHeight - 900) / 2;
 
     m_PanelImage.LoadFromFile("kez-graphics/res-menu-background.png");
+    // The panel is opaque and never fades (the options window shows it at once): copying it without
+    // blending keeps a menu frame cheap on the software renderer.
+    if (m_PanelImage.m_Texture)
+        SDL_SetTextureBlendMode(m_PanelImage.m_Texture, SDL_BLENDMODE_NONE);
     m_HighlightImage.LoadFromFile("kez-graphics/res-menu-cursor.png");
     m_FadeImage.LoadFromFile("kez-graphics/res-menu-cursor.png");
     m_FadeImage.m_Alpha = 0.0f;

@@ -178,6 +178,10 @@ SDL_Texture* LoadTextureInRendererFormat(const char* path, int32_t& opaque)
     if (SDL_GetRendererInfo(g_Renderer, &info) == 0 && info.num_texture_formats > 0 &&
         SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]))
         format = info.texture_formats[0];
+    // An opaque picture keeps a format without alpha: copied unblended onto a window surface of that
+    // format (the usual desktop one), it is a plain memory copy rather than a per-pixel conversion.
+    if (opaque)
+        format = SDL_PIXELFORMAT_RGB888;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(g_Renderer, converted ? converted : loaded);
     SDL_FreeSurface(converted);

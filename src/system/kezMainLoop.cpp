@@ -92,6 +92,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window)
     return renderer;
 }
 
+// True when the engine's next frame starts by copying its opaque background picture over every pixel.
+bool BackdropCoversSurface()
+{
+    const kezGameEngine& engine = g_Engine;
+    const kezImage& backdrop = engine.m_BackgroundImage;
+    return engine.m_ScreenState != SCREEN_GAME && backdrop.m_Texture && engine.m_BackgroundX <= 0 &&
+           engine.m_BackgroundY <= 0 && engine.m_BackgroundX + backdrop.m_Width >= g_ScreenWidth &&
+           engine.m_BackgroundY + backdrop.m_Height >= g_ScreenHeight;
+}
+
 } // namespace
 
 void sysApplyEvent(const SDL_Event& event, kezFrameEvents& frame)
@@ -194,9 +204,13 @@ void sysRunOneFrame()
         sysApplyEvent(event, frame);
 
     s_LastFrame = frame;
-    // Drawing leaves its last colour behind; the frame starts from black.
-    SDL_SetRenderDrawColor(g_Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_Renderer);
+    // Drawing leaves its last colour behind; the frame starts from black. Outside the game the engine
+    // first copies its opaque backdrop over the whole surface: clearing under it would write every pixel
+    // twice, a large share of a menu frame on the software renderer.
+    if (!BackdropCoversSurface()) {
+        SDL_SetRenderDrawColor(g_Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_Renderer);
+    }
     g_Engine.UpdateInput(g_MouseX, g_MouseY, frame.m_Clicked, g_MouseDown, frame.m_Key);
     if (g_Engine.RunFrame(static_cast<int32_t>(s_FrameMilliseconds)) == 0)
         g_Quit = 1;

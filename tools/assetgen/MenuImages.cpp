@@ -215,9 +215,8 @@ Canvas MenuPanel()
 {
     // Own frame with a slim title strip: page titles are drawn at y 29, list rows from y 52.
     constexpr int S = 512;
-    Canvas c(S, S);
-    // Opaque inside its rounded corners: a software renderer copies opaque pixels instead of blending them.
-    c.FillRoundRect(0, 0, S, S, 6, pal::kPanel);
+    // Square and opaque to its edges: the menu draws it as a plain copy, without blending, every frame.
+    Canvas c(S, S, pal::kPanel);
     for (int x = 20; x < S - 4; x += 40)
         c.FillRect(x, 22, x + 1, S - 4, WithAlpha(pal::kGrid, 0.4f));
     DrawScanlines(c, 2, 22, S - 2, S - 2, 0.12f);
@@ -242,7 +241,7 @@ Canvas MenuPanel()
                WithAlpha(pal::kFrame, 0.7f));
     }
     DrawTextCentred(c, TextStyle{Face::Mono, 40, WithAlpha(pal::kAccentDim, 0.55f), 0}, cx, cy, "K");
-    c.StrokeRoundRect(0, 0, S, S, 6, 1.5f, pal::kFrameBright);
+    c.StrokeRect(0, 0, S, S, pal::kFrameBright);
     DrawCornerBrackets(c, 0, 0, S, S, 16, pal::kAccentDim);
     // The footer stays empty: the menu draws the key hints that fit each page there.
     c.FillRect(40, S - 32, S - 40, S - 31, WithAlpha(pal::kGrid, 0.9f));
