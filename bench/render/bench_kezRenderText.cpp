@@ -9,9 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -77,23 +75,3 @@ void BM_RenderTextPerGlyph(benchmark::State& state)
 BENCHMARK(BM_RenderTextPerGlyph)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true);
 
 } // namespace
-
-// Nine repetitions unless the command line asks for another number with --benchmark_repetitions.
-int main(int argc, char** argv)
-{
-    std::vector<char*> args(argv, argv + argc);
-    char nine[] = "--benchmark_repetitions=9";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!given)
-        args.insert(args.begin() + 1, nine);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

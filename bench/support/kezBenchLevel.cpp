@@ -91,4 +91,3 @@ void WriteBenchMod()
     Write(std::string(kLevel) + "messages", messages);
     Write(std::string(kLevel) + "ai", "-1\n-1\n1\n1\n1\n");
 }
-

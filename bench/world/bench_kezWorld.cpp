@@ -4,10 +4,10 @@
 #include "ai/kezServerUpkeep.h"
 #include "gui/kezTextWindow.h"
 #include "render/kezFrameTime.h"
+#include "support/kezBenchLevel.h"
 #include "system/kezScreen.h"
 #include "system/kezSystem.h"
 #include "world/kezGameLevel.h"
-#include "support/kezBenchLevel.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,12 +15,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -105,23 +103,3 @@ void BM_WorldFrame(benchmark::State& state)
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 } // namespace
-
-// Nine repetitions unless the command line asks for another number with --benchmark_repetitions.
-int main(int argc, char** argv)
-{
-    std::vector<char*> args(argv, argv + argc);
-    char nine[] = "--benchmark_repetitions=9";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!given)
-        args.insert(args.begin() + 1, nine);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

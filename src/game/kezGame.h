@@ -4,7 +4,8 @@
 
 #include "console/kezCommandConsole.h"
 #include "gui/kezTextWindow.h"
-#include "tools/kezToolContext.h"
+#include "render/kezImage.h"
+#include "system/kezFrameInput.h"
 #include "tools/kezDosAttack.h"
 #include "tools/kezEmpAttack.h"
 #include "tools/kezFirewallAttack.h"
@@ -12,9 +13,8 @@
 #include "tools/kezKeyCrack.h"
 #include "tools/kezRetinalScan.h"
 #include "tools/kezServerInterface.h"
+#include "tools/kezToolContext.h"
 #include "tools/kezVoicePrint.h"
-#include "render/kezImage.h"
-#include "system/kezFrameInput.h"
 #include "world/kezGameLevel.h"
 #include "world/kezWorldLimits.h"
 

@@ -3,15 +3,15 @@
 #include "game/kezGame.h"
 
 #include "game/kezGameModes.h"
-#include "world/kezWorldSound.h"
 #include "gui/kezGuiSkin.h"
-#include "render/kezFrameTime.h"
 #include "online/kezGameAchievements.h"
 #include "persist/kezGameSettings.h"
+#include "render/kezFrameTime.h"
 #include "sound/kezSound.h"
 #include "system/kezKeys.h"
 #include "system/kezScreen.h"
 #include "system/kezSystem.h"
+#include "world/kezWorldSound.h"
 
 #include <cmath>
 #include <cstring>
@@ -236,9 +236,7 @@ void kezGame::HandleQuestions(int32_t mouseX, int32_t mouseY, int32_t clicked, i
             sysLog("%s", kQuitLog);
         outcome = yes ? 2 : 1;
         break;
-    case MODE_FAILED:
-        outcome = yes ? 1 : 0;
-        break;
+    case MODE_FAILED: outcome = yes ? 1 : 0; break;
     case MODE_COMPLETED:
         outcome = yes ? 2 : 0;
         if (no)

@@ -3,10 +3,10 @@
 #include "game/kezGame.h"
 
 #include "game/kezGameModes.h"
-#include "tools/kezToolContext.h"
-#include "world/kezWorldSound.h"
 #include "sound/kezSound.h"
 #include "system/kezKeys.h"
+#include "tools/kezToolContext.h"
+#include "world/kezWorldSound.h"
 
 #include <cstdarg>
 #include <cstdio>

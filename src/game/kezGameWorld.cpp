@@ -4,7 +4,6 @@
 #include "ai/kezServerAI.h"
 #include "ai/kezServerUpkeep.h"
 #include "game/kezGameModes.h"
-#include "world/kezWorldSound.h"
 #include "gui/kezGuiSkin.h"
 #include "online/kezGameAchievements.h"
 #include "persist/kezPlayerProfileManager.h"
@@ -12,6 +11,7 @@
 #include "sound/kezSound.h"
 #include "system/kezScreen.h"
 #include "system/kezSystem.h"
+#include "world/kezWorldSound.h"
 
 #include <cmath>
 #include <cstdio>

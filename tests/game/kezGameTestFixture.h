@@ -80,7 +80,8 @@ protected:
         };
     }
 
-    static void WriteLevel(const std::string& mod, const std::string& level, const std::vector<kezFixtureServer>& servers,
+    static void WriteLevel(const std::string& mod, const std::string& level,
+                           const std::vector<kezFixtureServer>& servers,
                            const std::string& objectives = kDefaultObjectives)
     {
         const std::string folder = "kez-gamemods/" + mod + "/" + level + "/";
@@ -90,9 +91,11 @@ protected:
             list += s.name + "\n";
             kezMakeDirs(folder + s.name);
             char info[512];
-            snprintf(info, sizeof info, "%d %d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n0 0\nN/A\n0 0\nN/A\n0 0\nN/A\n"
-                     "voice\nretina\nkey\n", s.x, s.y, s.labelRight, s.ai, s.revealed, s.integrity, s.firewall, s.cpu,
-                     s.voice, s.retina, s.key, s.money);
+            snprintf(info, sizeof info,
+                     "%d %d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n%d\n0 0\nN/A\n0 0\nN/A\n0 0\nN/A\n"
+                     "voice\nretina\nkey\n",
+                     s.x, s.y, s.labelRight, s.ai, s.revealed, s.integrity, s.firewall, s.cpu, s.voice, s.retina, s.key,
+                     s.money);
             kezWriteFile(folder + s.name + "/info", info);
         }
         kezWriteFile(folder + "serverlist", list);
@@ -103,7 +106,8 @@ protected:
     }
 
     // Writes a one-level mod and starts its level as the engine does.
-    void StartLevel(const std::string& level = "level-a", const std::vector<kezFixtureServer>& servers = DefaultServers(),
+    void StartLevel(const std::string& level = "level-a",
+                    const std::vector<kezFixtureServer>& servers = DefaultServers(),
                     const std::string& objectives = kDefaultObjectives)
     {
         WriteLevel("GameTest", level, servers, objectives);
@@ -128,7 +132,11 @@ protected:
         g_Game.RenderGame();
         return outcome;
     }
-    void Frames(int count) { for (int i = 0; i < count; ++i) Frame(); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
     int32_t Key(int32_t key) { return Frame(640, 400, 0, key); }
     int32_t Click(int32_t x, int32_t y) { return Frame(x, y, 1, 0); }
     // Lets windows finish opening or closing.

@@ -95,8 +95,8 @@ TEST_F(GameInputTest, HitBoxEdgesFollowTheLabelSide)
     // Server 1 has its label to the right (box x - 25 .. x + 285), server 2 to the left (x - 285 .. x + 25);
     // both y - 25 .. y + 50, strictly inside.
     const Case cases[] = {
-        {1, -24, 0, 1}, {1, -25, 0, 0}, {1, 284, 0, 1}, {1, 285, 0, 0}, {1, 0, -24, 1}, {1, 0, -25, 0},
-        {1, 0, 49, 1},  {1, 0, 50, 0},  {2, -284, 0, 1}, {2, -285, 0, 0}, {2, 24, 0, 1}, {2, 25, 0, 0},
+        {1, -24, 0, 1}, {1, -25, 0, 0}, {1, 284, 0, 1},  {1, 285, 0, 0},  {1, 0, -24, 1}, {1, 0, -25, 0},
+        {1, 0, 49, 1},  {1, 0, 50, 0},  {2, -284, 0, 1}, {2, -285, 0, 0}, {2, 24, 0, 1},  {2, 25, 0, 0},
     };
     for (const Case& c : cases) {
         kezServer& server = Server(c.server);
@@ -228,9 +228,9 @@ TEST_F(GameInputTest, WindowsToggleFromTheToolbarKeys)
 {
     StartLevel();
     Frame();
-    for (auto [key, window] : {std::pair{int('o'), &g_Game.m_WindowObjectives},
-                               std::pair{int('a'), &g_Game.m_WindowAchievements},
-                               std::pair{int(KEY_F1), &g_Game.m_WindowHelp}}) {
+    for (auto [key, window] :
+         {std::pair{int('o'), &g_Game.m_WindowObjectives}, std::pair{int('a'), &g_Game.m_WindowAchievements},
+          std::pair{int(KEY_F1), &g_Game.m_WindowHelp}}) {
         Key(key);
         Settle();
         EXPECT_TRUE(window->IsOpen()) << key;
